@@ -1,0 +1,127 @@
+#include "engine/core/Application.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+int g_language = -1;
+bool g_quit = false;
+std::string g_lastUrl;
+std::function<void(const std::string&)> g_opener;
+int g_targetFps = 60;
+bool g_headless = false;
+std::string g_dataPath, g_cachePath;
+
+std::string HomeOr(const char* var, const char* fallbackUnderHome) {
+    if (const char* v = std::getenv(var); v && *v) return v;
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : "/tmp") + fallbackUnderHome;
+}
+
+void SpawnOpener(const std::string& url) {
+    // No shell: the link is one argument of the opener.
+    pid_t pid;
+    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+        Log::Error("OpenURL: no opener available for " + url);
+    }
+}
+}  // namespace
+
+int Application::LanguageFromLocale(const std::string& locale) {
+    std::string l = locale.substr(0, locale.find_first_of(".@"));
+    if (l.empty() || l == "C" || l == "POSIX") return 10;
+    std::string lang = l.substr(0, l.find('_'));
+    if (lang == "zh") {
+        if (l.find("TW") != std::string::npos || l.find("HK") != std::string::npos || l.find("Hant") != std::string::npos)
+            return 41;
+        return 40;
+    }
+    static const struct {
+        const char* code;
+        int number;
+    } table[] = {{"af", 0},  {"ar", 1},  {"eu", 2},  {"be", 3},  {"bg", 4},  {"ca", 5},  {"cs", 7},  {"da", 8},
+                 {"nl", 9},  {"en", 10}, {"et", 11}, {"fo", 12}, {"fi", 13}, {"fr", 14}, {"de", 15}, {"el", 16},
+                 {"he", 17}, {"hu", 18}, {"is", 19}, {"id", 20}, {"it", 21}, {"ja", 22}, {"ko", 23}, {"lv", 24},
+                 {"lt", 25}, {"nb", 26}, {"no", 26}, {"pl", 27}, {"pt", 28}, {"ro", 29}, {"ru", 30}, {"hr", 31},
+                 {"sr", 31}, {"sk", 32}, {"sl", 33}, {"es", 34}, {"sv", 35}, {"th", 36}, {"tr", 37}, {"uk", 38},
+                 {"vi", 39}};
+    for (auto& e : table)
+        if (lang == e.code) return e.number;
+    return 42;
+}
+
+int Application::systemLanguage() {
+    if (g_language < 0) {
+        const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+        std::string loc;
+        for (auto* v : vars)
+            if (const char* s = std::getenv(v); s && *s) {
+                loc = s;
+                break;
+            }
+        g_language = LanguageFromLocale(loc);
+    }
+    return g_language;
+}
+
+void Application::SetSystemLanguage(int language) { g_language = language; }
+
+void Application::Quit() {
+    Log::Debug("Application quit requested");
+    g_quit = true;
+}
+bool Application::quitRequested() { return g_quit; }
+void Application::ClearQuit() { g_quit = false; }
+
+bool Application::OpenURL(const std::string& url) {
+    auto colon = url.find(':');
+    std::string scheme = colon == std::string::npos ? "" : url.substr(0, colon);
+    for (auto& ch : scheme) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (scheme != "http" && scheme != "https" && scheme != "market") {
+        Log::Error("OpenURL refused (only http, https and market links): " + url);
+        return false;
+    }
+    g_lastUrl = url;
+    Log::Debug("OpenURL " + url);
+    if (g_opener) g_opener(url);
+    else if (!g_headless) SpawnOpener(url);
+    return true;
+}
+
+std::string Application::lastOpenedUrl() { return g_lastUrl; }
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) { g_opener = std::move(opener); }
+
+int Application::targetFrameRate() { return g_targetFps; }
+void Application::SetTargetFrameRate(int fps) { g_targetFps = fps; }
+bool Application::isHeadless() { return g_headless; }
+void Application::SetHeadless(bool on) { g_headless = on; }
+
+std::string Application::persistentDataPath() {
+    if (g_dataPath.empty()) g_dataPath = HomeOr("XDG_DATA_HOME", "/.local/share") + "/tilematch";
+    std::error_code ec;
+    std::filesystem::create_directories(g_dataPath, ec);
+    return g_dataPath;
+}
+
+std::string Application::temporaryCachePath() {
+    if (g_cachePath.empty()) g_cachePath = HomeOr("XDG_CACHE_HOME", "/.cache") + "/tilematch";
+    std::error_code ec;
+    std::filesystem::create_directories(g_cachePath, ec);
+    return g_cachePath;
+}
+
+void Application::SetDataPaths(const std::string& persistent, const std::string& cache) {
+    g_dataPath = persistent;
+    g_cachePath = cache;
+}
+
+}  // namespace engine

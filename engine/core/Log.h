@@ -1,0 +1,37 @@
+#pragma once
+// Two log channels: the debug log, which the game may switch off for the whole
+// run, and the error channel (errors and bad input), which that switch never
+// silences. Both can be captured, so tests can read what was said.
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace engine {
+
+enum class LogLevel { Debug, Warning, Error };
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+
+    static void Debug(const std::string& line);
+    static void Warning(const std::string& line);
+    static void Error(const std::string& line);
+
+    // The debug switch: off silences Debug lines only.
+    static void SetDebugEnabled(bool on);
+    static bool DebugEnabled();
+
+    // Replaces the default sink (stderr). Pass nullptr to restore it.
+    static void SetSink(Sink sink);
+
+    // Builds a line from any streamable values: Log::Debug(Log::Cat("a=", 1)).
+    template <typename... Args>
+    static std::string Cat(const Args&... args) {
+        std::ostringstream os;
+        (os << ... << args);
+        return os.str();
+    }
+};
+
+}  // namespace engine
