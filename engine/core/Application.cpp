@@ -3,8 +3,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -32,7 +34,30 @@ void SpawnOpener(const std::string& url) {
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
         Log::Error("OpenURL: no opener available for " + url);
+        return;
     }
+    // Reaped in the background so no finished opener stays a zombie.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+}
+
+// Why a link is refused, or empty when it may be opened: only http, https and
+// market links with something after "//", no spaces or control characters.
+std::string UrlProblem(const std::string& url) {
+    if (url.empty()) return "empty link";
+    for (unsigned char ch : url)
+        if (ch <= 0x20 || ch == 0x7f) return "spaces or control characters";
+    auto colon = url.find(':');
+    if (colon == std::string::npos || colon == 0) return "no scheme";
+    std::string scheme = url.substr(0, colon);
+    for (auto& ch : scheme) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (scheme != "http" && scheme != "https" && scheme != "market") return "scheme not allowed";
+    if (url.compare(colon + 1, 2, "//") != 0) return "no // after the scheme";
+    size_t rest = colon + 3;
+    if (rest >= url.size() || url[rest] == '/' || url[rest] == '?' || url[rest] == '#') return "no host";
+    return "";
 }
 }  // namespace
 
@@ -73,7 +98,14 @@ int Application::systemLanguage() {
     return g_language;
 }
 
-void Application::SetSystemLanguage(int language) { g_language = language; }
+void Application::SetSystemLanguage(int language) {
+    if (language < 0 || language > 42) {
+        Log::Error(Log::Cat("SetSystemLanguage: ", language, " is not a language number (0..42); kept ",
+                            systemLanguage()));
+        return;
+    }
+    g_language = language;
+}
 
 void Application::Quit() {
     Log::Debug("Application quit requested");
@@ -83,11 +115,10 @@ bool Application::quitRequested() { return g_quit; }
 void Application::ClearQuit() { g_quit = false; }
 
 bool Application::OpenURL(const std::string& url) {
-    auto colon = url.find(':');
-    std::string scheme = colon == std::string::npos ? "" : url.substr(0, colon);
-    for (auto& ch : scheme) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    if (scheme != "http" && scheme != "https" && scheme != "market") {
-        Log::Error("OpenURL refused (only http, https and market links): " + url);
+    if (std::string why = UrlProblem(url); !why.empty()) {
+        std::string shown;
+        for (unsigned char ch : url) shown += ch < 0x20 || ch == 0x7f ? '?' : static_cast<char>(ch);
+        Log::Error("OpenURL refused (" + why + "; only http, https and market links): " + shown);
         return false;
     }
     g_lastUrl = url;

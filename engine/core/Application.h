@@ -11,6 +11,7 @@ public:
     // System-language numbers 0..42 (6 Chinese, 10 English, 40 Chinese
     // Simplified, 41 Chinese Traditional, 42 Unknown, ...).
     static int systemLanguage();
+    // Out-of-range numbers are refused with an error line.
     static void SetSystemLanguage(int language);
     // Maps a locale name such as "zh_CN.UTF-8" to a language number.
     static int LanguageFromLocale(const std::string& locale);
@@ -19,8 +20,9 @@ public:
     static bool quitRequested();
     static void ClearQuit();
 
-    // Opens a link without a shell. Only http, https and market links are
-    // accepted; anything else is refused with an error line.
+    // Opens a link without a shell. Only http, https and market links (scheme
+    // in any case, followed by "//" and a host or path, no spaces or control
+    // characters) are accepted; anything else is refused with an error line.
     static bool OpenURL(const std::string& url);
     static std::string lastOpenedUrl();
     // Replaces how accepted links are opened (headless runs only record them).

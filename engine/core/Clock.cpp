@@ -59,19 +59,47 @@ DateTime Clock::FromEpochMillis(int64_t ms, int offsetMinutes) {
     return t;
 }
 
+namespace {
+bool Digits(const std::string& s, size_t pos, size_t n, int& out) {
+    if (pos + n > s.size()) return false;
+    out = 0;
+    for (size_t i = pos; i < pos + n; ++i) {
+        if (s[i] < '0' || s[i] > '9') return false;
+        out = out * 10 + (s[i] - '0');
+    }
+    return true;
+}
+
+bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DaysInMonth(int y, int m) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && IsLeap(y) ? 29 : days[m - 1];
+}
+}  // namespace
+
 bool Clock::ParseIso(const std::string& iso, int64_t& out) {
+    // "YYYY-MM-DD", or that with "THH:MM:SS" (or a space for the T) and an
+    // optional "Z"; nothing else around it.
     int y, mo, d, h = 0, mi = 0, s = 0;
-    int n = std::sscanf(iso.c_str(), "%d-%d-%dT%d:%d:%d", &y, &mo, &d, &h, &mi, &s);
-    if (n != 3 && n != 6) n = std::sscanf(iso.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s);
-    if (n != 3 && n != 6) return false;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) return false;
-    out = (DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 + mi * 60 + s) * 1000;
+    if (!Digits(iso, 0, 4, y) || iso.size() < 10 || iso[4] != '-' || !Digits(iso, 5, 2, mo) || iso[7] != '-' ||
+        !Digits(iso, 8, 2, d))
+        return false;
+    if (iso.size() != 10) {
+        size_t end = iso.size() == 20 && iso[19] == 'Z' ? 19 : iso.size();
+        if (end != 19 || (iso[10] != 'T' && iso[10] != ' ') || !Digits(iso, 11, 2, h) || iso[13] != ':' ||
+            !Digits(iso, 14, 2, mi) || iso[16] != ':' || !Digits(iso, 17, 2, s))
+            return false;
+    }
+    if (mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo) || h > 23 || mi > 59 || s > 59) return false;
+    out = (DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 + mi * 60 + s) *
+          1000;
     return true;
 }
 
 int64_t Clock::UtcNowMillis() {
     if (g_virtual) {
-        double elapsed = Engine::Get().realtimeSinceStartup() - g_baseReal;
+        double elapsed = Engine::Get().realtimeTotal() - g_baseReal;
         return g_baseMillis + static_cast<int64_t>(elapsed * 1000.0);
     }
     using namespace std::chrono;
@@ -92,7 +120,7 @@ DateTime Clock::LocalNow() { return FromEpochMillis(UtcNowMillis(), LocalOffsetM
 void Clock::SetVirtual(int64_t utcMillis, int localOffsetMinutes) {
     g_virtual = true;
     g_baseMillis = utcMillis;
-    g_baseReal = Engine::Get().realtimeSinceStartup();
+    g_baseReal = Engine::Get().realtimeTotal();
     g_offsetMinutes = localOffsetMinutes;
 }
 

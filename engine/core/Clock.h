@@ -24,9 +24,11 @@ public:
     // Local time zone offset in minutes east of UTC.
     static int LocalOffsetMinutes();
 
-    // A virtual clock at this UTC instant, with this local offset.
+    // A virtual clock at this UTC instant, with this local offset. It then
+    // advances with Engine::realtimeTotal (frame by frame in fixed-step runs).
     static void SetVirtual(int64_t utcMillis, int localOffsetMinutes = 0);
-    // Parses "YYYY-MM-DDTHH:MM:SS" (UTC); false when malformed.
+    // Parses "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM:SS" (UTC; a space may stand for
+    // the T, a "Z" may follow); false when malformed or not a real date.
     static bool SetVirtualIso(const std::string& iso, int localOffsetMinutes = 0);
     static void UseSystem();
     static bool isVirtual();

@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -57,6 +59,10 @@ void Component::Invoke(const std::string& name, float delay) {
         Log::Error(Log::Cat(TypeName(), ": Invoke of unknown method ", name));
         return;
     }
+    if (!std::isfinite(delay)) {
+        Log::Error(Log::Cat(TypeName(), ": Invoke needs a finite delay for ", name));
+        return;
+    }
     Engine::Get().AddTimedCall(this, name, delay, -1);
 }
 
@@ -65,8 +71,8 @@ void Component::InvokeRepeating(const std::string& name, float delay, float rate
         Log::Error(Log::Cat(TypeName(), ": InvokeRepeating of unknown method ", name));
         return;
     }
-    if (rate <= 0) {
-        Log::Error(Log::Cat(TypeName(), ": InvokeRepeating needs a rate above 0 for ", name));
+    if (!(rate > 0) || !std::isfinite(rate) || !std::isfinite(delay)) {
+        Log::Error(Log::Cat(TypeName(), ": InvokeRepeating needs a finite delay and a rate above 0 for ", name));
         return;
     }
     Engine::Get().AddTimedCall(this, name, delay, rate);

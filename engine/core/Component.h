@@ -86,8 +86,10 @@ private:
     bool awakened_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
-    bool wantsUpdate_ = false;
-    bool wantsLateUpdate_ = false;
+    // AddComponent<T> clears these when T keeps the empty base step; a
+    // component attached without its static type always gets its steps.
+    bool wantsUpdate_ = true;
+    bool wantsLateUpdate_ = true;
     std::map<std::string, std::function<void()>> methods_;
     std::map<std::string, std::function<void(const std::string&)>> messages_;
 };

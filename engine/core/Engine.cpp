@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -42,7 +43,9 @@ Engine::~Engine() {
 }
 
 void Engine::Reset() {
+    realBase_ += realtimeSinceStartup();
     for (auto* r : AllRoots()) Destroy(r);
+    // Coroutine frames go before the objects they may point at.
     routines_.clear();
     timedCalls_.clear();
     delayedDestroys_.clear();
@@ -50,8 +53,9 @@ void Engine::Reset() {
     pendingStarts_.clear();
     asyncLoads_.clear();
     pendingScene_.clear();
-    graveyardObjects_.clear();
     graveyardComponents_.clear();
+    graveyardObjects_.clear();
+    graveyardScenes_.clear();
     frameHooks_.clear();
     preFrameHooks_.clear();
     sceneLoaded_.clear();
@@ -65,24 +69,40 @@ void Engine::Reset() {
     frameCount_ = 0;
     realStart_ = SteadySeconds();
     inFrame_ = false;
+    loading_ = false;
 }
 
 double Engine::realtimeSinceStartup() const {
     return fixedStepRealTime_ ? unscaledTime_ : SteadySeconds() - realStart_;
 }
 
+void Engine::SetFixedStepRealTime(bool on) {
+    double before = realtimeSinceStartup();
+    fixedStepRealTime_ = on;
+    realBase_ += before - realtimeSinceStartup();
+}
+
 // ---------------------------------------------------------------- frame loop
 
 void Engine::Step(float unscaledDt) {
-    if (unscaledDt < 0) unscaledDt = 0;
+    if (inFrame_) {
+        Log::Error("Engine::Step called from inside a frame; ignored");
+        return;
+    }
+    if (!(unscaledDt >= 0) || !std::isfinite(unscaledDt)) unscaledDt = 0;
     inFrame_ = true;
+    // Leaves the frame even when a handler throws.
+    struct FrameScope {
+        bool& flag;
+        ~FrameScope() { flag = false; }
+    } scope{inFrame_};
     ++frameCount_;
     unscaledDelta_ = unscaledDt;
     delta_ = unscaledDt * timeScale_;
     unscaledTime_ += unscaledDt;
     time_ += delta_;
 
-    for (size_t i = 0; i < preFrameHooks_.size(); ++i) preFrameHooks_[i].fn();
+    RunHooks(preFrameHooks_);
     MainThread::Drain();
     RunStarts();
     RunUpdates(false);
@@ -90,26 +110,38 @@ void Engine::Step(float unscaledDt) {
     RunDelayedDestroys();
     RunRoutines();
     RunUpdates(true);
-    for (size_t i = 0; i < frameHooks_.size(); ++i) frameHooks_[i].fn();
+    RunHooks(frameHooks_);
     EndOfFrame();
-    inFrame_ = false;
 }
 
 void Engine::Advance(double seconds, float dt) {
+    if (!(dt > 0) || !std::isfinite(dt)) {
+        Log::Error(Log::Cat("Engine::Advance needs a step above 0, got ", dt));
+        return;
+    }
     double end = unscaledTime_ + seconds - 1e-9;
     while (unscaledTime_ < end) Step(dt);
 }
 
+void Engine::RunHooks(std::vector<Hook>& hooks) {
+    // A copy, so hooks may add or remove hooks; a removed one is skipped.
+    std::vector<Hook> snapshot = hooks;
+    for (auto& h : snapshot) {
+        bool registered = std::any_of(hooks.begin(), hooks.end(), [&h](const Hook& x) { return x.id == h.id; });
+        if (registered && h.fn && *h.fn) (*h.fn)();
+    }
+}
+
 int Engine::AddFrameHook(FrameHook hook, int order) {
     int id = nextHookId_++;
-    frameHooks_.push_back({id, order, std::move(hook)});
+    frameHooks_.push_back({id, order, std::make_shared<FrameHook>(std::move(hook))});
     std::stable_sort(frameHooks_.begin(), frameHooks_.end(), [](auto& a, auto& b) { return a.order < b.order; });
     return id;
 }
 
 int Engine::AddPreFrameHook(FrameHook hook, int order) {
     int id = nextHookId_++;
-    preFrameHooks_.push_back({id, order, std::move(hook)});
+    preFrameHooks_.push_back({id, order, std::make_shared<FrameHook>(std::move(hook))});
     std::stable_sort(preFrameHooks_.begin(), preFrameHooks_.end(), [](auto& a, auto& b) { return a.order < b.order; });
     return id;
 }
@@ -149,7 +181,9 @@ void Engine::RunUpdates(bool late) {
 }
 
 void Engine::RunTimedCalls() {
-    size_t n = timedCalls_.size();
+    // Timed calls run in scaled time: none fires while time stands still,
+    // not even one asked for with no delay.
+    size_t n = timeScale_ > 0 ? timedCalls_.size() : 0;
     for (size_t i = 0; i < n; ++i) {
         TimedCall* t = timedCalls_[i].get();
         if (t->cancelled || !t->owner) continue;
@@ -192,22 +226,32 @@ void Engine::RunRoutines() {
             s->cancelled = true;
             continue;
         }
+        // Every wait lasts into a later frame, wherever the routine was
+        // started or suspended.
+        if (s->suspendedFrame >= frameCount_) continue;
         if (s->ready && !s->ready()) continue;
         s->ready = nullptr;
         s->running = true;
         s->handle.resume();
         s->running = false;
+        s->suspendedFrame = frameCount_;
         if (s->handle.done()) s->done = true;
     }
+    PurgeRoutines();
+}
+
+void Engine::PurgeRoutines() {
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                    [](auto& s) { return (s->cancelled || s->done) && !s->running; }),
                     routines_.end());
 }
 
 void Engine::EndOfFrame() {
+    std::vector<std::shared_ptr<AsyncLoad>> matured;
     for (auto& a : asyncLoads_) {
         if (a->isDone) continue;
         if (--a->framesLeft <= 0) {
+            matured.push_back(a);
             if (pendingScene_.empty()) pendingScene_ = a->name;
         } else {
             a->progress = 0.5f;
@@ -217,8 +261,9 @@ void Engine::EndOfFrame() {
         std::string name = std::move(pendingScene_);
         pendingScene_.clear();
         PerformSceneLoad(name);
-        for (auto& a : asyncLoads_)
-            if (!a->isDone && a->name == name) {
+        // Loads asked for by the new scene's builder wait for the next frame.
+        for (auto& a : matured)
+            if (a->name == name) {
                 a->isDone = true;
                 a->progress = 1;
             }
@@ -226,9 +271,16 @@ void Engine::EndOfFrame() {
                           asyncLoads_.end());
     }
     updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), [](auto& r) { return !r; }), updaters_.end());
-    // Free what was destroyed this frame. Destructors run no callbacks.
+    // Stopped routines' frames hold locals that may point into the objects
+    // freed below, so they go first.
+    PurgeRoutines();
+    timedCalls_.erase(std::remove_if(timedCalls_.begin(), timedCalls_.end(),
+                                     [](auto& t) { return t->cancelled || !t->owner; }),
+                      timedCalls_.end());
+    // Free what was destroyed. Destructors run no callbacks.
     graveyardComponents_.clear();
     graveyardObjects_.clear();
+    graveyardScenes_.clear();
 }
 
 // ---------------------------------------------------------------- objects
@@ -264,6 +316,7 @@ void Engine::Destroy(Object* obj) {
         std::vector<Ref<GameObject>> subtree;
         CollectSubtree(go, subtree);
         Ref<GameObject> rootRef(go);
+        for (auto& r : subtree) r->destroying_ = true;
         // OnDisable for everything that was enabled, then OnDestroy.
         for (auto& r : subtree) {
             GameObject* o = r.get();
@@ -287,6 +340,9 @@ void Engine::Destroy(Object* obj) {
         }
         GameObject* g = rootRef.get();
         if (!g) return;  // destroyed by its own handlers
+        // Walk the subtree again: children made by the handlers die with it.
+        subtree.clear();
+        CollectSubtree(g, subtree);
         for (auto& r : subtree) {
             GameObject* o = r.get();
             if (!o) continue;
@@ -363,6 +419,16 @@ std::vector<GameObject*> Engine::AllRoots() const {
 }
 
 namespace {
+// The first active object along `segs` from `o` (which must match segs[i]);
+// tries every active sibling of the same name.
+GameObject* FindActivePath(GameObject* o, const std::vector<std::string>& segs, size_t i) {
+    if (!o->activeInHierarchy() || o->name() != segs[i]) return nullptr;
+    if (i + 1 == segs.size()) return o;
+    for (auto* c : o->children())
+        if (auto* f = FindActivePath(c, segs, i + 1)) return f;
+    return nullptr;
+}
+
 GameObject* FindByNameDeep(GameObject* o, const std::string& name) {
     if (!o->activeInHierarchy()) return nullptr;
     if (o->name() == name) return o;
@@ -379,15 +445,18 @@ GameObject* Engine::FindObject(const std::string& nameOrPath) const {
             if (auto* f = FindByNameDeep(r, nameOrPath)) return f;
         return nullptr;
     }
-    std::string path = nameOrPath[0] == '/' ? nameOrPath.substr(1) : nameOrPath;
-    size_t slash = path.find('/');
-    std::string first = path.substr(0, slash);
-    std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
-    for (auto* r : AllRoots()) {
-        if (r->name() != first) continue;
-        GameObject* f = rest.empty() ? r : r->Find(rest);
-        if (f && f->activeInHierarchy()) return f;
+    std::vector<std::string> segs;
+    size_t start = nameOrPath[0] == '/' ? 1 : 0;
+    while (start <= nameOrPath.size()) {
+        size_t slash = nameOrPath.find('/', start);
+        std::string seg = nameOrPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (!seg.empty()) segs.push_back(std::move(seg));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
     }
+    if (segs.empty()) return nullptr;
+    for (auto* r : AllRoots())
+        if (auto* f = FindActivePath(r, segs, 0)) return f;
     return nullptr;
 }
 
@@ -416,13 +485,18 @@ bool Engine::LoadScene(const std::string& name) {
         return false;
     }
     pendingScene_ = name;
-    if (!inFrame_) {
-        // Outside a frame there is no end of frame to wait for.
+    // Outside a frame there is no end of frame to wait for; while a scene is
+    // being built, its build finishes first.
+    if (!inFrame_ && !loading_) LoadPendingNow();
+    return true;
+}
+
+void Engine::LoadPendingNow() {
+    for (int guard = 0; !pendingScene_.empty() && guard < 16; ++guard) {
         std::string n = std::move(pendingScene_);
         pendingScene_.clear();
         PerformSceneLoad(n);
     }
-    return true;
 }
 
 bool Engine::LoadScene(int buildIndex) {
@@ -457,7 +531,16 @@ std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(int buildIndex) {
     return LoadSceneAsync(name);
 }
 
-void Engine::LoadSceneNow(const std::string& name) { PerformSceneLoad(name); }
+void Engine::LoadSceneNow(const std::string& name) {
+    if (loading_) {
+        // From a builder or an unload handler: after the current build.
+        if (FindScene(name)) pendingScene_ = name;
+        else Log::Error("LoadScene: no scene named " + name);
+        return;
+    }
+    PerformSceneLoad(name);
+    if (!inFrame_) LoadPendingNow();
+}
 
 void Engine::PerformSceneLoad(const std::string& name) {
     const auto* entry = FindScene(name);
@@ -467,10 +550,36 @@ void Engine::PerformSceneLoad(const std::string& name) {
     }
     SceneBuilder builder = entry->second;
     int index = entry->first;
-    // Unload: everything of the old scene is destroyed and freed.
-    for (auto* r : activeScene_->roots()) Destroy(r);
-    graveyardComponents_.clear();
-    graveyardObjects_.clear();
+    loading_ = true;
+    struct LoadScope {
+        bool& flag;
+        ~LoadScope() { flag = false; }
+    } scope{loading_};
+    // Unload: everything of the old scene is destroyed, also what its
+    // handlers make meanwhile. The memory is freed at the end of the frame.
+    for (int pass = 0; pass < 8 && activeScene_->rootCount() > 0; ++pass)
+        for (auto* r : activeScene_->roots()) Destroy(r);
+    if (activeScene_->rootCount() > 0) {
+        Log::Error("LoadScene: objects keep being made while " + activeScene_->name() + " unloads; dropped");
+        for (auto* r : activeScene_->roots()) {
+            std::vector<Ref<GameObject>> subtree;
+            CollectSubtree(r, subtree);
+            for (auto& o : subtree) {
+                for (auto* c : o->components()) {
+                    CancelTimedCalls(c, nullptr);
+                    StopRoutines(c, nullptr);
+                    c->MarkDead();
+                }
+                o->activeInHierarchy_ = false;
+            }
+            auto owned = r->Detach();
+            for (auto& o : subtree)
+                if (auto* g = o.get()) g->MarkDead();
+            Bury(std::move(owned));
+        }
+    }
+    // Kept until the end of the frame: handlers may still hold it.
+    graveyardScenes_.push_back(std::move(activeScene_));
     activeScene_ = std::make_unique<Scene>(name, index);
     Log::Debug("scene loaded: " + name);
     if (builder) builder();
@@ -516,11 +625,13 @@ Ref<Object> Engine::AddRoutine(std::unique_ptr<RoutineState> state) {
     s->running = true;
     s->handle.resume();
     s->running = false;
+    s->suspendedFrame = frameCount_;
     if (s->handle.done()) s->done = true;
     if (s->done || s->cancelled) {
+        bool finished = s->done;  // `s` may be freed just below
         auto it = std::find_if(routines_.begin(), routines_.end(), [s](auto& p) { return p.get() == s; });
         if (it != routines_.end() && !inFrame_) routines_.erase(it);
-        return s->done ? Ref<Object>() : handle;
+        return finished ? Ref<Object>() : handle;
     }
     return handle;
 }
@@ -540,20 +651,24 @@ void Engine::StopRoutinesOf(GameObject* obj) {
     }
 }
 
+namespace {
+// Handles of every active component, taken before any handler runs.
+std::vector<Ref<Component>> ActiveComponents(const std::vector<GameObject*>& roots) {
+    std::vector<Ref<Component>> out;
+    for (auto* r : roots)
+        for (auto* c : r->GetComponentsInChildren<Component>(false)) out.emplace_back(c);
+    return out;
+}
+}  // namespace
+
 void Engine::SendApplicationPause(bool paused) {
-    for (auto* r : AllRoots())
-        for (auto* c : r->GetComponentsInChildren<Component>(false)) {
-            Ref<Component> ref(c);
-            if (ref && c->awakened()) c->OnApplicationPause(paused);
-        }
+    for (auto& ref : ActiveComponents(AllRoots()))
+        if (Component* c = ref.get(); c && c->awakened()) c->OnApplicationPause(paused);
 }
 
 void Engine::SendApplicationFocus(bool focused) {
-    for (auto* r : AllRoots())
-        for (auto* c : r->GetComponentsInChildren<Component>(false)) {
-            Ref<Component> ref(c);
-            if (ref && c->awakened()) c->OnApplicationFocus(focused);
-        }
+    for (auto& ref : ActiveComponents(AllRoots()))
+        if (Component* c = ref.get(); c && c->awakened()) c->OnApplicationFocus(focused);
 }
 
 bool Engine::SendMessage(const std::string& objectName, const std::string& method, const std::string& arg) {
@@ -563,8 +678,11 @@ bool Engine::SendMessage(const std::string& objectName, const std::string& metho
         return false;
     }
     bool handled = false;
-    for (auto* c : target->components()) {
-        Ref<Component> ref(c);
+    std::vector<Ref<Component>> receivers;
+    for (auto* c : target->components()) receivers.emplace_back(c);
+    for (auto& ref : receivers) {
+        Component* c = ref.get();
+        if (!c) continue;  // destroyed by an earlier handler
         if (c->HasMessage(method)) {
             c->CallMessage(method, arg);
             handled = true;

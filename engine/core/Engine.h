@@ -34,15 +34,21 @@ public:
     void Reset();
 
     // ---- frame loop ----
-    // Runs one frame of `unscaledDt` seconds: main-thread queue, Start, Update,
-    // timed calls, routines, LateUpdate, the frame hooks, then the end of the
-    // frame (scene loads, freeing of destroyed objects).
+    // Runs one frame of `unscaledDt` seconds (negative or not finite: 0):
+    // pre-frame hooks, main-thread queue, Start, Update, timed calls, delayed
+    // destroys, routines, LateUpdate, the frame hooks, then the end of the
+    // frame (scene loads, freeing of destroyed objects). A Step called from
+    // inside a frame is refused with an error line.
     void Step(float unscaledDt);
-    // Runs frames of `dt` until `seconds` of unscaled time have passed.
+    // Runs frames of `dt` until `seconds` of unscaled time have passed
+    // (refused with an error line unless dt is above 0).
     void Advance(double seconds, float dt = 1.0f / 60.0f);
-    // Hooks run after LateUpdate (rendering and input layers register here).
+    // Hooks run after LateUpdate (rendering and input layers register here),
+    // lowest order first. A hook added during a frame runs from the next
+    // frame; a removed hook never runs again, even later in the same frame.
     using FrameHook = std::function<void()>;
     int AddFrameHook(FrameHook hook, int order = 0);
+    // Removes a frame hook or a pre-frame hook.
     void RemoveFrameHook(int id);
     // Hooks run at the start of each frame, before the main-thread queue.
     int AddPreFrameHook(FrameHook hook, int order = 0);
@@ -54,8 +60,10 @@ public:
     void DontDestroyOnLoad(GameObject* obj);
     // Active scene roots and survivors, in order.
     std::vector<GameObject*> AllRoots() const;
-    // The first active object with this name; "a/b" paths from a root; a
-    // leading "/" anchors at the roots.
+    // The first active object with this name (depth first over the roots), or
+    // the first active match of a path "a/b/c" that starts at a root (a
+    // leading "/" changes nothing). Inactive objects are never found; see
+    // GameObject::Find for that.
     GameObject* FindObject(const std::string& nameOrPath) const;
     // Every component of type T in every loaded scene, depth first.
     template <typename T>
@@ -81,10 +89,15 @@ public:
     // of -1 leaves the scene reachable by name only.
     void RegisterScene(const std::string& name, int buildIndex, SceneBuilder builder);
     bool HasScene(const std::string& name) const;
-    // Loads at the end of the current frame. False when the scene is unknown.
+    // Loads at the end of the current frame. False (and an error line) when
+    // the scene is unknown. Outside a frame the load happens at once, except
+    // while a scene is being built, which it then follows. The old scene's
+    // objects are destroyed (callbacks run) and freed at the end of a frame,
+    // so handlers still running on them stay safe.
     bool LoadScene(const std::string& name);
     bool LoadScene(int buildIndex);
-    // Loads a frame or more later.
+    // Loads at the end of the next frame (a frame or more later); null and an
+    // error line when the scene is unknown.
     std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
     std::shared_ptr<AsyncLoad> LoadSceneAsync(int buildIndex);
     // Replaces the active scene now (start-up, tests).
@@ -99,13 +112,18 @@ public:
     float deltaTime() const { return delta_; }
     float unscaledDeltaTime() const { return unscaledDelta_; }
     float timeScale() const { return timeScale_; }
-    void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    // Negative or not-a-number scales become 0.
+    void SetTimeScale(float s) { timeScale_ = s >= 0 ? s : 0; }
     double time() const { return time_; }
     double unscaledTime() const { return unscaledTime_; }
     double realtimeSinceStartup() const;
+    // Real seconds that never go back: unlike realtimeSinceStartup they are
+    // not reset by Reset nor jump when the fixed-step mode is switched (the
+    // virtual clock runs on them).
+    double realtimeTotal() const { return realBase_ + realtimeSinceStartup(); }
     long long frameCount() const { return frameCount_; }
     // In fixed-step runs (headless) real time advances with the frames.
-    void SetFixedStepRealTime(bool on) { fixedStepRealTime_ = on; }
+    void SetFixedStepRealTime(bool on);
     bool fixedStepRealTime() const { return fixedStepRealTime_; }
 
     // ---- messages and notices ----
@@ -138,7 +156,11 @@ private:
     void RunRoutines();
     void RunDelayedDestroys();
     void EndOfFrame();
+    void PurgeRoutines();
     void PerformSceneLoad(const std::string& name);
+    void LoadPendingNow();
+    struct Hook;
+    void RunHooks(std::vector<Hook>& hooks);
     const std::pair<int, SceneBuilder>* FindScene(const std::string& name) const;
     std::string SceneNameByIndex(int index) const;
 
@@ -161,7 +183,7 @@ private:
     struct Hook {
         int id;
         int order;
-        FrameHook fn;
+        std::shared_ptr<FrameHook> fn;  // shared: a running hook may remove itself
     };
     std::vector<Hook> frameHooks_;
     std::vector<Hook> preFrameHooks_;
@@ -169,13 +191,16 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
     std::vector<std::unique_ptr<Component>> graveyardComponents_;
+    std::vector<std::unique_ptr<Scene>> graveyardScenes_;
 
     float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
     double time_ = 0, unscaledTime_ = 0;
     long long frameCount_ = 0;
     bool fixedStepRealTime_ = false;
     double realStart_ = 0;
+    double realBase_ = 0;  // real seconds before the last Reset or mode switch
     bool inFrame_ = false;
+    bool loading_ = false;  // a scene is being unloaded or built
 };
 
 // Shorthands.

@@ -11,7 +11,11 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
     std::unique_ptr<GameObject> obj(new GameObject());
     obj->set_name(name);
     GameObject* raw = obj.get();
-    if (parent && parent->alive()) {
+    if (parent && !parent->alive()) {
+        Log::Error("GameObject::Create: parent of " + name + " is destroyed; made a root instead");
+        parent = nullptr;
+    }
+    if (parent) {
         raw->parent_ = parent;
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(obj));
@@ -107,6 +111,12 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    if (!alive()) {
+        // Freed with the object at the end of the frame; never wakes.
+        Log::Error(Log::Cat("AddComponent ", raw->TypeName(), " on destroyed object ", name()));
+        raw->MarkDead();
+        return raw;
+    }
     if (activeInHierarchy_) {
         Ref<Component> r(raw);
         raw->awakened_ = true;
@@ -147,6 +157,14 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 }
 
 void GameObject::SetParent(GameObject* p, bool worldPositionStays) {
+    if (!alive() || (p && !p->alive())) {
+        Log::Error("SetParent: " + name() + (alive() ? " cannot move under a destroyed object" : " is destroyed"));
+        return;
+    }
+    if (destroying_ || (p && p->destroying_)) {
+        Log::Error("SetParent: " + name() + " cannot move while a destroy is running on it or its new parent");
+        return;
+    }
     if (p == parent_ && (p || scene_)) return;
     if (p && p->IsChildOf(this)) {
         Log::Error("SetParent: " + name() + " cannot become a child of its own descendant " + p->name());

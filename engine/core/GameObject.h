@@ -18,7 +18,8 @@ class Scene;
 
 class GameObject final : public Object {
 public:
-    // A new active object under `parent`, or a root of the active scene.
+    // A new active object under `parent`, or a root of the active scene (also,
+    // with an error line, when `parent` is already destroyed).
     static GameObject* Create(const std::string& name, GameObject* parent = nullptr);
     ~GameObject() override;
 
@@ -38,6 +39,8 @@ public:
     GameObject* parent() const { return parent_; }
     // Makes this the last child of `p` (a root of its scene when null). With
     // `worldPositionStays` the world position, rotation and scale are kept.
+    // Setting the current parent again changes nothing. Refused, with an error
+    // line, for cycles and for objects or parents destroyed or being destroyed.
     void SetParent(GameObject* p, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
     GameObject* child(int i) const;
@@ -85,7 +88,8 @@ public:
         AttachComponent(std::move(c));
         return raw;
     }
-    // Adds a component made elsewhere (the registry's factories).
+    // Adds a component made elsewhere (the registry's factories). On a
+    // destroyed object the component is dead at once (error line).
     Component* AttachComponent(std::unique_ptr<Component> c);
 
     template <typename T>
@@ -147,6 +151,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
+    bool destroying_ = false;  // its destroy callbacks are running
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

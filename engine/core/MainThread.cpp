@@ -28,6 +28,8 @@ void MainThread::Drain() {
             a();
         } catch (const std::exception& e) {
             Log::Error(std::string("main-thread action threw: ") + e.what());
+        } catch (...) {
+            Log::Error("main-thread action threw an unknown exception");
         }
     }
 }

@@ -34,6 +34,7 @@ public:
 
 protected:
     friend class Engine;
+    friend class GameObject;
     // Cuts every weak handle. Called exactly once by the destroy path.
     void MarkDead() { cell_->object = nullptr; }
 

@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
 #include <random>
 
 namespace engine {
@@ -19,11 +20,17 @@ int Random::Range(int minInclusive, int maxExclusive) {
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-    if (maxInclusive <= minInclusive) return minInclusive;
+    if (!(maxInclusive > minInclusive)) return minInclusive;  // also NaN bounds
     // Draw on [0, 1] inclusive so the upper bound can come out.
     uint64_t r = Gen()() >> 40;  // 24 bits
-    float t = static_cast<float>(r) / static_cast<float>((1u << 24) - 1);
-    return minInclusive + (maxInclusive - minInclusive) * t;
+    double t = static_cast<double>(r) / static_cast<double>((1u << 24) - 1);
+    // In double, so wide ranges do not overflow; clamped, so rounding never
+    // steps outside the bounds.
+    double v = static_cast<double>(minInclusive) +
+               (static_cast<double>(maxInclusive) - static_cast<double>(minInclusive)) * t;
+    float f = static_cast<float>(v);
+    if (f != f) return minInclusive;  // infinite bounds
+    return std::clamp(f, minInclusive, maxInclusive);
 }
 
 float Random::Value() { return Range(0.0f, 1.0f); }

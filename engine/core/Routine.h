@@ -10,7 +10,10 @@
 //
 // A routine belongs to the component that started it and is stopped when that
 // component's object is deactivated or destroyed; a stopped routine is never
-// resumed again and its frame is freed by the engine.
+// resumed again and its frame is freed by the engine (by the end of the frame,
+// before the objects destroyed in it). Routines resume after the frame's
+// timed calls; every wait lasts into a later frame, even one whose condition
+// already holds.
 #include <coroutine>
 #include <functional>
 #include <utility>
@@ -24,6 +27,7 @@ struct RoutineState final : Object {
     Ref<Component> owner;
     std::coroutine_handle<> handle;
     std::function<bool()> ready;  // wait condition; null = run next frame
+    long long suspendedFrame = 0;  // frame of the last suspension
     bool running = false;
     bool cancelled = false;
     bool done = false;
