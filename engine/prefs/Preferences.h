@@ -1,0 +1,53 @@
+#pragma once
+// The stored preferences: integer, float and text values by key, one store per
+// process, written to disk only by an explicit Save().
+//
+// A key holds one value of one type. Asking for a key with a getter of another
+// type gives the default (GetInt of a text key returns `def`); a setter of
+// another type replaces the value and its type.
+//
+// The store is a human-readable JSON file. Save() writes a temporary file next
+// to it, flushes it to the disk, renames it over the store and flushes the
+// folder, so the file on disk is always either the previous or the new store,
+// whenever the process dies. A store that cannot be read is renamed aside to
+// "<file>.corrupt-<n>" (never overwritten) and the game starts with defaults.
+//
+// Until Open() is called, the store is Application::persistentDataPath() +
+// "/prefs.json", opened on first use. All functions may be called from any
+// thread.
+#include <string>
+
+namespace engine {
+
+class Preferences {
+public:
+    // Makes `filePath` the store and reads it, dropping the values held so far
+    // (unsaved ones included). A missing file is an empty store. Returns false
+    // when the file was there but could not be read (fully or partly); the
+    // values that could be read are kept and saved at once.
+    static bool Open(const std::string& filePath);
+    // Forgets the store without saving; the next call opens the default one.
+    static void Close();
+    // The file of the store in use.
+    static std::string path();
+
+    // Keys and texts must be valid UTF-8; a setter given anything else logs
+    // an error and stores nothing. Non-finite floats are refused the same way.
+    static void SetInt(const std::string& key, int value);
+    static int GetInt(const std::string& key, int def = 0);
+    static void SetFloat(const std::string& key, float value);
+    static float GetFloat(const std::string& key, float def = 0.0f);
+    static void SetString(const std::string& key, const std::string& value);
+    static std::string GetString(const std::string& key, const std::string& def = "");
+
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    // Writes the store to disk. Returns true only once the values are durable.
+    // On failure logs an error and returns false; the values in memory and the
+    // file on disk stay as they were.
+    static bool Save();
+};
+
+}  // namespace engine
