@@ -1,0 +1,78 @@
+#include "app/AppBoot.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+
+// Until the game's own scenes exist, the start scene holds one object that says so.
+void BuildPlaceholderStartScene() { engine::GameObject::Create("Boot"); }
+
+}  // namespace
+
+bool ParseAppOptions(int argc, char** argv, AppOptions& opts, std::vector<std::string>& rest, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        try {
+            if (a == "--prefs") {
+                if (!value(opts.prefsFile)) return false;
+            } else if (a == "--data") {
+                if (!value(opts.dataDir)) return false;
+            } else if (a == "--cache") {
+                if (!value(opts.cacheDir)) return false;
+            } else if (a == "--resources") {
+                if (!value(opts.resourcesDir)) return false;
+            } else if (a == "--seed") {
+                if (!value(v)) return false;
+                opts.seed = std::stoll(v);
+            } else if (a == "--language") {
+                if (!value(v)) return false;
+                opts.systemLanguage = std::stoi(v);
+            } else if (a == "--dt") {
+                if (!value(v)) return false;
+                opts.frameTime = std::stof(v);
+                if (!(opts.frameTime > 0 && opts.frameTime <= 1)) {
+                    error = "--dt must be in (0, 1]";
+                    return false;
+                }
+            } else {
+                rest.push_back(a);
+            }
+        } catch (...) {
+            error = a + ": not a number: " + v;
+            return false;
+        }
+    }
+    return true;
+}
+
+void BootApp(const AppOptions& opts) {
+    using namespace engine;
+    Application::SetHeadless(opts.headless);
+    if (!opts.dataDir.empty() || !opts.cacheDir.empty()) {
+        std::string data = opts.dataDir.empty() ? Application::persistentDataPath() : opts.dataDir;
+        std::string cache = opts.cacheDir.empty() ? data + "/cache" : opts.cacheDir;
+        Application::SetDataPaths(data, cache);
+    }
+    if (!opts.resourcesDir.empty()) Resources::SetRoot(opts.resourcesDir);
+    if (opts.seed >= 0) Random::InitState(static_cast<uint64_t>(opts.seed));
+    if (opts.systemLanguage >= 0) Application::SetSystemLanguage(opts.systemLanguage);
+    Engine::Get().SetFixedStepRealTime(opts.headless);
+    Preferences::Open(opts.prefsFile.empty() ? Application::persistentDataPath() + "/prefs.json" : opts.prefsFile);
+
+    Engine::Get().RegisterScene("Boot", 0, BuildPlaceholderStartScene);
+    Engine::Get().LoadScene(0);
+}

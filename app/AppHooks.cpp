@@ -1,0 +1,6 @@
+#include "app/AppHooks.h"
+
+engine::ScenarioHooks MakeScenarioHooks() {
+    engine::ScenarioHooks hooks;
+    return hooks;
+}

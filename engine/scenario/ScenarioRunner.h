@@ -1,0 +1,72 @@
+#pragma once
+// Drives a running app from a scenario file, one command per line, for
+// end-to-end tests without a window. The format is described in
+// docs/scenarios.md. Input, object location on screen and screenshots are
+// supplied by the layers that own them through ScenarioHooks, so the runner
+// itself only needs the engine core.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+struct ScenarioHooks {
+    // Feeds one raw pointer change at a screen point (pixels, origin bottom left).
+    std::function<void(int phase /*0 down, 1 move, 2 up*/, Vec2 screen)> pointer;
+    // Where on screen an object can be tapped (its rectangle or collider
+    // centre), if it is on screen.
+    std::function<std::optional<Vec2>(GameObject*)> locate;
+    // World point to screen point through the main camera.
+    std::function<std::optional<Vec2>(Vec3)> worldToScreen;
+    // Saves the current frame; false when it cannot.
+    std::function<bool(const std::string& file)> screenshot;
+    // The Back key.
+    std::function<void()> back;
+    // Sets the screen size in pixels.
+    std::function<void(int w, int h)> screenSize;
+};
+
+class ScenarioRunner {
+public:
+    explicit ScenarioRunner(ScenarioHooks hooks = {});
+
+    // Frame length of waits (seconds of unscaled time per frame).
+    void SetFrameTime(float dt) { dt_ = dt; }
+    // Folder that relative output paths (dump, screenshot) are written into.
+    void SetOutputDir(const std::string& dir) { outDir_ = dir; }
+    // Folder that relative input paths are read from.
+    void SetBaseDir(const std::string& dir) { baseDir_ = dir; }
+
+    // Runs every line; stops at the first failed command. True when all passed.
+    bool RunFile(const std::string& file);
+    bool RunText(const std::string& text, const std::string& sourceName = "scenario");
+    // One command line; false (with failure() set) when it failed.
+    bool RunLine(const std::string& line);
+
+    const std::string& failure() const { return failure_; }
+    int expectationsChecked() const { return checks_; }
+
+    static std::vector<std::string> Tokenize(const std::string& line, bool* ok = nullptr);
+
+private:
+    bool Fail(const std::string& why);
+    bool Tap(Vec2 screen);
+    std::optional<Vec2> Locate(const std::string& path);
+    std::string OutPath(const std::string& p) const;
+
+    ScenarioHooks hooks_;
+    float dt_ = 1.0f / 60.0f;
+    std::string outDir_ = ".";
+    std::string baseDir_ = ".";
+    std::string failure_;
+    std::string source_;
+    int lineNo_ = 0;
+    int checks_ = 0;
+};
+
+}  // namespace engine

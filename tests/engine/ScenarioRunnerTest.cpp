@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scenario/ScenarioRunner.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Event {
+    int phase;
+    Vec2 at;
+    long long frame;
+};
+
+class ScenarioRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Get().Reset();
+        dir = fs::path(::testing::TempDir()) / "tm_scenario_runner";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Preferences::Open((dir / "prefs.json").string());
+        Engine::Get().RegisterScene("Menu", 1, [] {
+            auto* canvas = GameObject::Create("Canvas");
+            GameObject::Create("Play", canvas)->set_localPosition({100, 200, 0});
+            GameObject::Create("Hidden", canvas)->SetActive(false);
+        });
+        hooks.pointer = [this](int phase, Vec2 s) { events.push_back({phase, s, Engine::Get().frameCount()}); };
+        hooks.locate = [](GameObject* o) -> std::optional<Vec2> { return o->position().xy(); };
+        hooks.worldToScreen = [](Vec3 w) -> std::optional<Vec2> { return Vec2{w.x * 100 + 540, w.y * 100 + 960}; };
+        hooks.back = [this] { ++backs; };
+    }
+    void TearDown() override {
+        Engine::Get().Reset();
+        Clock::UseSystem();
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+    ScenarioHooks hooks;
+    std::vector<Event> events;
+    int backs = 0;
+};
+
+}  // namespace
+
+TEST_F(ScenarioRunnerTest, TokenizeQuotesAndComments) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> tokens;
+        bool ok;
+    } cases[] = {
+        {"tap /Canvas/Play", {"tap", "/Canvas/Play"}, true},
+        {"  set_string k \"two words\"  # note", {"set_string", "k", "two words"}, true},
+        {"set_string k \"say \\\"hi\\\"\"", {"set_string", "k", "say \"hi\""}, true},
+        {"set_string k \"\"", {"set_string", "k", ""}, true},
+        {"# only a comment", {}, true},
+        {"expect_text a/b \"#1 ok\"", {"expect_text", "a/b", "#1 ok"}, true},
+        {"set_string k \"open", {"set_string", "k", "open"}, false},
+    };
+    for (auto& c : cases) {
+        bool ok;
+        EXPECT_EQ(ScenarioRunner::Tokenize(c.line, &ok), c.tokens) << c.line;
+        EXPECT_EQ(ok, c.ok) << c.line;
+    }
+}
+
+TEST_F(ScenarioRunnerTest, DrivesInputTimeAndPreferences) {
+    ScenarioRunner r(hooks);
+    r.SetOutputDir(dir.string());
+    bool ok = r.RunText(R"(
+scene Menu
+tap /Canvas/Play
+tap_world 1 2
+back
+wait 1
+set_int coin 7
+expect_int coin 7
+expect_active /Canvas/Hidden false
+expect_exists /Canvas/Hidden
+expect_missing /Canvas/Nope
+clock 2027-01-01T00:00:00 480
+dump tree.json
+)");
+    ASSERT_TRUE(ok) << r.failure();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].phase, 0);
+    EXPECT_EQ(events[0].at, Vec2(100, 200));
+    EXPECT_EQ(events[1].phase, 2);
+    EXPECT_GT(events[1].frame, events[0].frame);  // release a frame after the press
+    EXPECT_EQ(events[2].at, Vec2(640, 1160));
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(Clock::LocalNow().hour, 8);
+    EXPECT_EQ(Preferences::GetInt("coin"), 7);
+    // Saved to disk, so a test can read the state afterwards.
+    std::ifstream prefs(dir / "prefs.json");
+    std::string text((std::istreambuf_iterator<char>(prefs)), {});
+    EXPECT_NE(text.find("coin"), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir / "tree.json"));
+    EXPECT_GE(Engine::Get().unscaledTime(), 1.0);
+}
+
+TEST_F(ScenarioRunnerTest, FailuresNameTheLine) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"scene Menu\nexpect_active /Canvas/Play false", ":2: "},
+        {"expect_int missing 1", "not set"},
+        {"frobnicate", "unknown command"},
+        {"wait soon", "wait needs seconds"},
+        {"scene Nowhere", "no scene named"},
+        {"tap /Nope", "no active object"},
+        {"screenshot x.png", "no renderer"},
+    };
+    for (auto& c : cases) {
+        ScenarioRunner r(hooks);
+        EXPECT_FALSE(r.RunText(c.text, "s")) << c.text;
+        EXPECT_NE(r.failure().find(c.reason), std::string::npos) << r.failure();
+    }
+}
