@@ -180,8 +180,9 @@ TEST_F(TemplateTest, BadInputIsLoggedAndSkipped) {
         GameObject* o = t ? t->Instantiate() : nullptr;
         EXPECT_EQ(o != nullptr, c.builds) << c.json;
         EXPECT_FALSE(errors.empty()) << c.json;
-        if (o) {
-            if (auto* p = o->GetComponent<Probe>()) EXPECT_EQ(p->count, 1) << c.json;
+        auto* p = o ? o->GetComponent<Probe>() : nullptr;
+        if (p) {
+            EXPECT_EQ(p->count, 1) << c.json;
         }
     }
     Log::SetSink(nullptr);
