@@ -64,7 +64,9 @@ std::string UrlProblem(const std::string& url) {
 int Application::LanguageFromLocale(const std::string& locale) {
     std::string l = locale.substr(0, locale.find_first_of(".@"));
     if (l.empty() || l == "C" || l == "POSIX") return 10;
-    std::string lang = l.substr(0, l.find('_'));
+    // "zh_TW" (POSIX) and "zh-Hant-TW" (language tags) alike.
+    std::string lang = l.substr(0, l.find_first_of("_-"));
+    for (auto& ch : lang) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     if (lang == "zh") {
         if (l.find("TW") != std::string::npos || l.find("HK") != std::string::npos || l.find("Hant") != std::string::npos)
             return 41;
@@ -140,6 +142,7 @@ std::string Application::persistentDataPath() {
     if (g_dataPath.empty()) g_dataPath = HomeOr("XDG_DATA_HOME", "/.local/share") + "/tilematch";
     std::error_code ec;
     std::filesystem::create_directories(g_dataPath, ec);
+    if (ec) Log::Error("persistentDataPath: cannot create " + g_dataPath + ": " + ec.message());
     return g_dataPath;
 }
 
@@ -147,6 +150,7 @@ std::string Application::temporaryCachePath() {
     if (g_cachePath.empty()) g_cachePath = HomeOr("XDG_CACHE_HOME", "/.cache") + "/tilematch";
     std::error_code ec;
     std::filesystem::create_directories(g_cachePath, ec);
+    if (ec) Log::Error("temporaryCachePath: cannot create " + g_cachePath + ": " + ec.message());
     return g_cachePath;
 }
 

@@ -10,13 +10,24 @@ std::atomic<bool> g_debugEnabled{true};
 std::mutex g_sinkMutex;
 Log::Sink g_sink;
 
+thread_local bool t_inSink = false;
+
 void Emit(LogLevel level, const std::string& line) {
+    const char* tag = level == LogLevel::Debug ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
+    if (t_inSink) {
+        // A sink that logs would wait on its own lock: its lines go to stderr.
+        std::fprintf(stderr, "%s%s\n", tag, line.c_str());
+        return;
+    }
     std::lock_guard<std::mutex> lock(g_sinkMutex);
     if (g_sink) {
+        t_inSink = true;
+        struct Leave {
+            ~Leave() { t_inSink = false; }
+        } leave;
         g_sink(level, line);
         return;
     }
-    const char* tag = level == LogLevel::Debug ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
     std::fprintf(stderr, "%s%s\n", tag, line.c_str());
 }
 }  // namespace

@@ -290,7 +290,8 @@ TEST_F(ServicesTest, SystemLanguageIsSettableWithinRange) {
         const char* locale;
         int language;
     } locales[] = {{"zh_CN.UTF-8", 40}, {"zh_TW", 41}, {"zh_HK.UTF-8", 41}, {"en_US.UTF-8", 10}, {"C", 10},
-                   {"", 10},           {"de_DE@euro", 15}, {"ja_JP", 22}, {"xx_YY", 42}};
+                   {"", 10},           {"de_DE@euro", 15}, {"ja_JP", 22}, {"xx_YY", 42},
+                   {"en-US", 10},      {"zh-Hant-TW", 41}, {"zh-CN", 40}, {"pt-BR", 28}, {"ZH_cn", 40}};
     for (auto& l : locales) EXPECT_EQ(Application::LanguageFromLocale(l.locale), l.language) << l.locale;
     Application::SetSystemLanguage(before);
 }
@@ -314,6 +315,16 @@ TEST_F(ServicesTest, DebugSwitchSilencesDebugLinesOnly) {
     Log::SetDebugEnabled(true);
     Log::Debug(Log::Cat("shown ", 3));
     EXPECT_EQ(debug, (std::vector<std::string>{"shown 3"}));
+}
+
+TEST_F(ServicesTest, SinkThatLogsDoesNotDeadlock) {
+    int seen = 0;
+    Log::SetSink([&seen](LogLevel, const std::string& line) {
+        ++seen;
+        if (line == "outer") Log::Error("inner (goes to stderr)");
+    });
+    Log::Error("outer");
+    EXPECT_EQ(seen, 1);
 }
 
 // ---------------------------------------------------------------- main thread
