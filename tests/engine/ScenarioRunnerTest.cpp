@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -24,7 +26,10 @@ class ScenarioRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Get().Reset();
-        dir = fs::path(::testing::TempDir()) / "tm_scenario_runner";
+        // Tests run in parallel processes: one folder per test and process.
+        dir = fs::path(::testing::TempDir()) /
+              ("tm_scenario_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         Preferences::Open((dir / "prefs.json").string());

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/serial/ComponentRegistry.h"
@@ -190,7 +192,7 @@ TEST_F(TemplateTest, BadInputIsLoggedAndSkipped) {
 
 TEST_F(TemplateTest, PackagedTemplatesNestAndBuildScenes) {
     namespace fs = std::filesystem;
-    fs::path root = fs::path(::testing::TempDir()) / "tm_template_res";
+    fs::path root = fs::path(::testing::TempDir()) / ("tm_template_res_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "Resources/Prefab");
     std::ofstream(root / "Resources/Prefab/Star.prefab")
