@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -44,21 +45,23 @@ private:
     std::shared_ptr<LiveCell> cell_;
 };
 
-// A weak handle. Cheap to copy; never dangles.
+// A weak handle. Cheap to copy; never dangles. Reading it (get, ->, bool)
+// works where T is only declared, so headers may hold Ref<T> of a forward-
+// declared class.
 template <typename T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* p) {
+    Ref(T* p) : ptr_(p) {
         if (p) cell_ = static_cast<const Object*>(p)->cell();
     }
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& o) : cell_(o.raw_cell()) {}
+    Ref(const Ref<U>& o) : ptr_(o.get()), cell_(ptr_ ? o.raw_cell() : nullptr) {}
 
     T* get() const {
         if (!cell_ || !cell_->object) return nullptr;
-        return static_cast<T*>(cell_->object);
+        return ptr_;
     }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
@@ -66,18 +69,25 @@ public:
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
-    void reset() { cell_.reset(); }
+    void reset() {
+        cell_.reset();
+        ptr_ = nullptr;
+    }
 
     const std::shared_ptr<LiveCell>& raw_cell() const { return cell_; }
 
     // A handle to an Object known to be a T (checked by the caller).
     static Ref FromCell(std::shared_ptr<LiveCell> c) {
         Ref r;
-        r.cell_ = std::move(c);
+        if (c && c->object) {
+            r.ptr_ = static_cast<T*>(c->object);
+            r.cell_ = std::move(c);
+        }
         return r;
     }
 
 private:
+    T* ptr_ = nullptr;  // valid exactly while the cell says the object lives
     std::shared_ptr<LiveCell> cell_;
 };
 

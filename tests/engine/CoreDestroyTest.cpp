@@ -83,6 +83,33 @@ TEST_F(DestroyTest, RefNullAtOnceQueriesForgetAtOnceMemoryFreedAtEndOfFrame) {
     EXPECT_EQ(eng().pendingFreeCount(), 0u);
 }
 
+namespace {
+class OnlyDeclared;  // never defined: handles of it can still be read
+struct HoldsDeclared {
+    Ref<OnlyDeclared> ref;
+    OnlyDeclared* get() const { return ref.get(); }
+};
+}  // namespace
+
+TEST_F(DestroyTest, HandlesOfDeclaredOnlyTypesCanBeRead) {
+    HoldsDeclared h;
+    EXPECT_EQ(h.get(), nullptr);
+    EXPECT_FALSE(h.ref);
+    // Copies between handle types follow the object's liveness.
+    auto* go = GameObject::Create("a");
+    auto* p = go->AddComponent<Probe>();
+    Ref<Probe> typed(p);
+    Ref<Object> base = typed;
+    Ref<Component> viaBase = typed;
+    EXPECT_EQ(base.get(), static_cast<Object*>(p));
+    EXPECT_EQ(viaBase, p);
+    Destroy(p);
+    EXPECT_FALSE(base);
+    EXPECT_FALSE(viaBase);
+    Ref<Component> late = typed;  // made after the destroy
+    EXPECT_FALSE(late);
+}
+
 TEST_F(DestroyTest, DestroyComponentOnlyLeavesObject) {
     auto* go = GameObject::Create("a");
     bool freed = false;
