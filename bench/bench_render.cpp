@@ -1,0 +1,85 @@
+// Frame time of a 1080 x 1920 off-screen frame: 200 sprites and 50 UI elements.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+void BuildScene() {
+    Engine::Get().Reset();
+    Screen::SetSize(1080, 1920);
+    auto* camGo = GameObject::Create("Main Camera");
+    camGo->set_tag("MainCamera");
+    camGo->set_localPosition({0, 0, -10});
+    camGo->AddComponent<Camera>()->orthographicSize = 9.6f;
+
+    // Tiles: 120 x 120 pixel cream squares with a darker lower edge.
+    auto tileTex = std::make_shared<Texture>(120, 120, Color32{255, 248, 236, 255});
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 120; ++x) tileTex->SetPixel(x, y, Color32{224, 184, 120, 255});
+    auto tile = Sprite::Create(tileTex);
+    auto bgTex = std::make_shared<Texture>(64, 64, Color32{246, 231, 200, 255});
+    auto* bg = GameObject::Create("Background")->AddComponent<SpriteRenderer>();
+    bg->sprite = Sprite::Create(bgTex, {}, {0.5f, 0.5f}, 64 / 19.2f);
+    for (int i = 0; i < 199; ++i) {
+        auto* go = GameObject::Create("Tile" + std::to_string(i));
+        go->set_localPosition({-4.2f + (i % 8) * 1.2f, -6 + (i / 8 % 10) * 1.2f, 0});
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        sr->sprite = tile;
+        sr->sortingLayerName = "Floor" + std::to_string(1 + i / 80);
+        sr->sortingOrder = 400 + (i % 8) - 20 * (i / 8 % 10);
+    }
+
+    auto* canvasGo = GameObject::Create("Canvas");
+    canvasGo->AddComponent<Canvas>();
+    auto* scaler = canvasGo->AddComponent<CanvasScaler>();
+    scaler->set_uiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->set_referenceResolution({1080, 1920});
+    auto panelTex = std::make_shared<Texture>(120, 120, Color32{255, 248, 236, 255});
+    auto panel = Sprite::Create(panelTex, {}, {0.5f, 0.5f}, 100, Border{40, 40, 40, 40});
+    for (int i = 0; i < 50; ++i) {
+        auto* go = GameObject::Create("UI" + std::to_string(i), canvasGo);
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->set_sizeDelta({220, 90});
+        rt->set_anchoredPosition({-400.f + (i % 5) * 200, -800.f + (i / 5) * 170});
+        if (i % 5 == 4) {
+            auto* t = go->AddComponent<Text>();
+            t->text = i % 2 ? "Level 12" : "第12关";
+            t->fontSize = 40;
+            t->alignment = TextAnchor::MiddleCenter;
+        } else {
+            auto* img = go->AddComponent<Image>();
+            img->sprite = panel;
+            img->type = i % 3 == 0 ? Image::Type::Sliced : Image::Type::Simple;
+        }
+    }
+}
+
+void BM_RenderFrame1080x1920(benchmark::State& state) {
+    BuildScene();
+    Renderer::Get().RenderFrame();  // warm the text cache
+    for (auto _ : state) {
+        const Texture& f = Renderer::Get().RenderFrame();
+        benchmark::DoNotOptimize(f.pixels().data());
+    }
+    Engine::Get().Reset();
+}
+BENCHMARK(BM_RenderFrame1080x1920)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

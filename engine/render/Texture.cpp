@@ -1,0 +1,170 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace engine {
+
+namespace {
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.f)); }
+
+// Decoded images larger than this on a side are refused (corrupt headers).
+constexpr int kMaxDecodeSide = 16384;
+
+void AppendBytes(void* ctx, void* data, int size) {
+    auto* out = static_cast<std::vector<unsigned char>*>(ctx);
+    auto* p = static_cast<unsigned char*>(data);
+    out->insert(out->end(), p, p + size);
+}
+}  // namespace
+
+Color32 Color32::From(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+Texture::Texture(int w, int h, Color32 fill) { Resize(w, h, fill); }
+
+void Texture::Resize(int w, int h, Color32 fill) {
+    width_ = std::max(1, w);
+    height_ = std::max(1, h);
+    pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    Fill(fill);
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    const uint8_t* p = row(height_ - 1 - y) + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture::SetPixel(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = row(height_ - 1 - y) + x * 4;
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+    ++version_;
+}
+
+void Texture::Fill(Color32 c) {
+    for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
+        pixels_[i] = c.r;
+        pixels_[i + 1] = c.g;
+        pixels_[i + 2] = c.b;
+        pixels_[i + 3] = c.a;
+    }
+    ++version_;
+}
+
+std::shared_ptr<Texture> Texture::Decode(const std::vector<unsigned char>& bytes, const std::string& what) {
+    return Decode(bytes.data(), bytes.size(), what);
+}
+
+std::shared_ptr<Texture> Texture::Decode(const unsigned char* data, size_t size, const std::string& what) {
+    if (!data || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
+        Log::Error("Texture: no image data" + (what.empty() ? "" : " in " + what));
+        return nullptr;
+    }
+    int w = 0, h = 0, n = 0;
+    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &n) || w <= 0 || h <= 0 ||
+        w > kMaxDecodeSide || h > kMaxDecodeSide) {
+        Log::Error("Texture: not a PNG or JPEG image" + (what.empty() ? "" : ": " + what));
+        return nullptr;
+    }
+    unsigned char* px = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &n, 4);
+    if (!px) {
+        Log::Error("Texture: cannot decode " + (what.empty() ? std::string("image") : what) + ": " +
+                   (stbi_failure_reason() ? stbi_failure_reason() : "unknown error"));
+        return nullptr;
+    }
+    auto tex = std::make_shared<Texture>();
+    tex->width_ = w;
+    tex->height_ = h;
+    tex->pixels_.assign(px, px + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(px);
+    return tex;
+}
+
+std::shared_ptr<Texture> Texture::FromRGBA(int w, int h, const std::vector<uint8_t>& rgba) {
+    if (w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * h * 4) {
+        Log::Error(Log::Cat("Texture::FromRGBA: ", rgba.size(), " bytes do not fill ", w, "x", h));
+        return nullptr;
+    }
+    auto tex = std::make_shared<Texture>();
+    tex->width_ = w;
+    tex->height_ = h;
+    tex->pixels_.assign(rgba.begin(), rgba.begin() + static_cast<long>(w) * h * 4);
+    return tex;
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::string& file) {
+    bool ok = false;
+    std::string data = Resources::ReadFile(file, &ok);
+    if (!ok) {
+        Log::Error("Texture: cannot read " + file);
+        return nullptr;
+    }
+    return Decode(reinterpret_cast<const unsigned char*>(data.data()), data.size(), file);
+}
+
+std::vector<unsigned char> Texture::EncodePNG() const {
+    std::vector<unsigned char> out;
+    if (pixels_.empty()) return out;
+    stbi_write_png_to_func(AppendBytes, &out, width_, height_, 4, pixels_.data(), width_ * 4);
+    return out;
+}
+
+std::vector<unsigned char> Texture::EncodeJPG(int quality) const {
+    std::vector<unsigned char> out;
+    if (pixels_.empty()) return out;
+    stbi_write_jpg_to_func(AppendBytes, &out, width_, height_, 4, pixels_.data(), std::clamp(quality, 1, 100));
+    return out;
+}
+
+bool Texture::Save(const std::string& file) const {
+    std::string ext;
+    if (auto dot = file.find_last_of('.'); dot != std::string::npos && file.find('/', dot) == std::string::npos)
+        ext = file.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::vector<unsigned char> bytes = (ext == "jpg" || ext == "jpeg") ? EncodeJPG() : EncodePNG();
+    if (bytes.empty()) {
+        Log::Error("Texture: nothing to save to " + file);
+        return false;
+    }
+    std::ofstream f(file, std::ios::binary | std::ios::trunc);
+    if (!f) {
+        Log::Error("Texture: cannot write " + file);
+        return false;
+    }
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!f) {
+        Log::Error("Texture: write failed for " + file);
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Texture> ResourceLoader<Texture>::Load(const std::string& file, const std::string& path) {
+    auto tex = Texture::LoadFile(file);
+    if (tex) tex->resourcePath = path;
+    return tex;
+}
+
+}  // namespace engine
