@@ -1,0 +1,29 @@
+#pragma once
+// The deterministic level generator: a difficulty curve over the 1000 levels
+// and a board builder that stacks symmetric floors within the screen.
+#include <cstdint>
+
+#include "tools/levelgen/Level.h"
+
+namespace levelgen {
+
+inline constexpr uint64_t kDefaultSeed = 20250601;
+
+// What the curve asks of level n (the builder gets as close as it can).
+struct LevelPlan {
+    int floors = 2;
+    int tiles = 12;
+    int kinds = 3;
+    int difficulty = 0;  // per mille, 0 to 1000
+};
+
+LevelPlan PlanForLevel(int number);
+
+// Builds level `number` (1 to 1000) from the seed; the same seed always gives
+// the same level.
+Level GenerateLevel(int number, uint64_t seed = kDefaultSeed);
+
+// The seed the solver deals level `number` from.
+uint64_t DealSeed(int number, uint64_t seed = kDefaultSeed);
+
+}  // namespace levelgen

@@ -1,0 +1,249 @@
+// The level generator's command line.
+//
+//   tm_levelgen_cli generate [--out DIR] [--report FILE] [--plot FILE] [--seed S]
+//                            [--deals N] [--budget N] [--jobs N]
+//       builds the 1000 levels, checks their rules, solves --deals random deals
+//       of each and writes the level files, the report and the curve.
+//   tm_levelgen_cli check [--dir DIR] [--seed S]
+//       reads the level files back, checks their rules and that they match
+//       what the generator makes from the seed.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "tools/levelgen/Generator.h"
+#include "tools/levelgen/LevelIO.h"
+#include "tools/levelgen/LevelRules.h"
+#include "tools/levelgen/LevelStats.h"
+#include "tools/levelgen/Plot.h"
+#include "tools/levelgen/Solver.h"
+
+namespace fs = std::filesystem;
+using namespace levelgen;
+using engine::Log;
+
+namespace {
+
+struct Args {
+    std::string command;
+    std::string out = "resources/Resources/LevelData";
+    std::string report = "docs/levels_report.csv";
+    std::string plot = "docs/levels_curve.png";
+    uint64_t seed = kDefaultSeed;
+    int deals = 100;
+    long budget = 20000;
+    int jobs = 0;
+};
+
+bool ParseNumber(const std::string& s, long long lo, long long hi, long long& out) {
+    try {
+        size_t used = 0;
+        const long long v = std::stoll(s, &used);
+        if (used != s.size() || v < lo || v > hi) return false;
+        out = v;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ParseArgs(int argc, char** argv, Args& a) {
+    if (argc < 2) return false;
+    a.command = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const std::string k = argv[i];
+        if (i + 1 >= argc) {
+            Log::Error("option " + k + " needs a value");
+            return false;
+        }
+        const std::string v = argv[++i];
+        long long n = 0;
+        if (k == "--out" || k == "--dir")
+            a.out = v;
+        else if (k == "--report")
+            a.report = v;
+        else if (k == "--plot")
+            a.plot = v;
+        else if (k == "--seed" && ParseNumber(v, 0, INT64_MAX, n))
+            a.seed = static_cast<uint64_t>(n);
+        else if (k == "--deals" && ParseNumber(v, 1, 100000, n))
+            a.deals = static_cast<int>(n);
+        else if (k == "--budget" && ParseNumber(v, 1, 1000000000, n))
+            a.budget = static_cast<long>(n);
+        else if (k == "--jobs" && ParseNumber(v, 1, 256, n))
+            a.jobs = static_cast<int>(n);
+        else {
+            Log::Error("bad option " + k + " " + v);
+            return false;
+        }
+    }
+    return a.command == "generate" || a.command == "check";
+}
+
+bool WriteFile(const fs::path& p, const std::string& text) {
+    std::ofstream o(p, std::ios::binary);
+    o << text;
+    o.close();
+    return static_cast<bool>(o);
+}
+
+int Jobs(const Args& a) {
+    if (a.jobs > 0) return a.jobs;
+    const unsigned hc = std::thread::hardware_concurrency();
+    return hc == 0 ? 4 : static_cast<int>(hc);
+}
+
+int Generate(const Args& a) {
+    using Clock = std::chrono::steady_clock;
+    const auto t0 = Clock::now();
+    std::vector<Level> levels(kLevelCount);
+    int broken = 0;
+    for (int n = 1; n <= kLevelCount; ++n) {
+        levels[static_cast<size_t>(n - 1)] = GenerateLevel(n, a.seed);
+        for (const std::string& e : CheckLevelRules(levels[static_cast<size_t>(n - 1)], n)) {
+            Log::Error(e);
+            ++broken;
+        }
+    }
+    if (broken) {
+        Log::Error(std::to_string(broken) + " broken rules; nothing written");
+        return 1;
+    }
+    const auto tGen = Clock::now();
+
+    std::vector<LevelSolveStats> stats(kLevelCount);
+    std::vector<double> seconds(kLevelCount);
+    std::atomic<int> next{0};
+    SolverOptions opt;
+    opt.nodeBudget = a.budget;
+    std::vector<std::thread> pool;
+    for (int j = 0; j < Jobs(a); ++j)
+        pool.emplace_back([&] {
+            for (int i = next++; i < kLevelCount; i = next++) {
+                const auto s = Clock::now();
+                stats[static_cast<size_t>(i)] =
+                    SolveLevel(levels[static_cast<size_t>(i)], a.deals, DealSeed(i + 1, a.seed), opt);
+                seconds[static_cast<size_t>(i)] = std::chrono::duration<double>(Clock::now() - s).count();
+            }
+        });
+    for (auto& t : pool) t.join();
+    const auto tSolve = Clock::now();
+
+    int unwinnable = 0;
+    for (int i = 0; i < kLevelCount; ++i)
+        if (stats[static_cast<size_t>(i)].wins == 0) {
+            Log::Error("level " + std::to_string(i + 1) + ": the solver won none of its " +
+                       std::to_string(a.deals) + " deals");
+            ++unwinnable;
+        }
+    if (unwinnable) {
+        Log::Error(std::to_string(unwinnable) + " unwinnable levels; nothing written");
+        return 1;
+    }
+
+    std::error_code ec;
+    fs::create_directories(a.out, ec);
+    for (const Level& lv : levels)
+        if (!WriteFile(fs::path(a.out) / LevelFileName(lv.number), LevelToJson(lv))) {
+            Log::Error("cannot write " + (fs::path(a.out) / LevelFileName(lv.number)).string());
+            return 1;
+        }
+
+    std::ostringstream csv;
+    csv << "level,floors,tiles,kinds,columns,rows,difficulty,deals,wins,win_share,gave_up,solver_nodes\n";
+    std::vector<CurvePoint> curve;
+    for (int i = 0; i < kLevelCount; ++i) {
+        const Level& lv = levels[static_cast<size_t>(i)];
+        const LevelShape sh = ShapeOf(lv);
+        const LevelSolveStats& st = stats[static_cast<size_t>(i)];
+        const double share = 100.0 * st.wins / st.deals;
+        char sbuf[16];
+        std::snprintf(sbuf, sizeof sbuf, "%.1f", share);
+        csv << lv.number << ',' << sh.floors << ',' << sh.tiles << ',' << sh.kinds << ',' << sh.columns << ','
+            << sh.rows << ',' << PlanForLevel(lv.number).difficulty << ',' << st.deals << ',' << st.wins << ','
+            << sbuf << ',' << st.exhausted << ',' << st.nodes << '\n';
+        curve.push_back({lv.number, sh.tiles, sh.floors, sh.kinds, share});
+    }
+    if (!a.report.empty() && !WriteFile(a.report, csv.str())) {
+        Log::Error("cannot write " + a.report);
+        return 1;
+    }
+    std::string err;
+    if (!a.plot.empty() && !WriteCurvePng(a.plot, curve, err)) {
+        Log::Error(err);
+        return 1;
+    }
+
+    // Summary on stdout: totals, the slowest and the hardest levels.
+    std::vector<int> order(kLevelCount);
+    for (int i = 0; i < kLevelCount; ++i) order[static_cast<size_t>(i)] = i;
+    std::printf("generated %d levels in %.2f s, solved %d deals each in %.1f s (%d threads)\n", kLevelCount,
+                std::chrono::duration<double>(tGen - t0).count(), a.deals,
+                std::chrono::duration<double>(tSolve - tGen).count(), Jobs(a));
+    std::sort(order.begin(), order.end(),
+              [&](int x, int y) { return seconds[static_cast<size_t>(x)] > seconds[static_cast<size_t>(y)]; });
+    std::printf("slowest to solve:");
+    for (int k = 0; k < 8; ++k)
+        std::printf(" %d (%.2f s)", order[static_cast<size_t>(k)] + 1, seconds[static_cast<size_t>(order[static_cast<size_t>(k)])]);
+    std::sort(order.begin(), order.end(), [&](int x, int y) {
+        const auto &sx = stats[static_cast<size_t>(x)], &sy = stats[static_cast<size_t>(y)];
+        return sx.wins != sy.wins ? sx.wins < sy.wins : x < y;
+    });
+    std::printf("\nhardest (fewest deals won):");
+    for (int k = 0; k < 8; ++k)
+        std::printf(" %d (%d/%d)", order[static_cast<size_t>(k)] + 1, stats[static_cast<size_t>(order[static_cast<size_t>(k)])].wins,
+                    a.deals);
+    std::printf("\ntotal %.1f s\n", std::chrono::duration<double>(Clock::now() - t0).count());
+    return 0;
+}
+
+int Check(const Args& a) {
+    int bad = 0;
+    for (int n = 1; n <= kLevelCount; ++n) {
+        const fs::path p = fs::path(a.out) / LevelFileName(n);
+        Level lv;
+        std::string err;
+        if (!LoadLevelFile(p.string(), lv, err)) {
+            Log::Error(err);
+            ++bad;
+            continue;
+        }
+        for (const std::string& e : CheckLevelRules(lv, n)) {
+            Log::Error(p.string() + ": " + e);
+            ++bad;
+        }
+        if (LevelToJson(GenerateLevel(n, a.seed)) != LevelToJson(lv)) {
+            Log::Error(p.string() + ": differs from what the generator makes from seed " + std::to_string(a.seed));
+            ++bad;
+        }
+    }
+    if (bad) {
+        Log::Error(std::to_string(bad) + " problems in " + a.out);
+        return 1;
+    }
+    std::printf("%d level files in %s are sound and up to date\n", kLevelCount, a.out.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args a;
+    if (!ParseArgs(argc, argv, a)) {
+        std::fprintf(stderr,
+                     "usage: %s generate [--out DIR] [--report FILE] [--plot FILE] [--seed S] [--deals N] "
+                     "[--budget N] [--jobs N]\n"
+                     "       %s check [--dir DIR] [--seed S]\n",
+                     argv[0], argv[0]);
+        return 2;
+    }
+    return a.command == "generate" ? Generate(a) : Check(a);
+}
