@@ -1,0 +1,86 @@
+#include "foundation/Plist2Dictionary.h"
+
+#include "engine/core/Log.h"
+#include "foundation/FileUtil.h"
+#include "foundation/XmlReader.h"
+
+namespace {
+
+void ReadDict(const XmlNode& node, std::map<std::string, PlistValue>& out);
+
+void ReadArray(const XmlNode& node, std::vector<PlistValue>& out) {
+    for (auto& child : node.children) {
+        PlistValue v;
+        if (child.name == "string" || child.name == "integer") {
+            v.text = child.text;
+        } else if (child.name == "array") {
+            v.kind = PlistValue::Kind::List;
+            ReadArray(child, v.list);
+        } else if (child.name == "dict") {
+            v.kind = PlistValue::Kind::Dict;
+            ReadDict(child, v.dict);
+        } else {
+            continue;
+        }
+        out.push_back(std::move(v));
+    }
+}
+
+void ReadDict(const XmlNode& node, std::map<std::string, PlistValue>& out) {
+    std::string key = "key";
+    for (auto& child : node.children) {
+        if (child.name == "key") {
+            key = child.text;
+            continue;
+        }
+        PlistValue v;
+        if (child.name == "string" || child.name == "integer") {
+            v.text = child.text;
+        } else if (child.name == "array") {
+            v.kind = PlistValue::Kind::List;
+            ReadArray(child, v.list);
+        } else if (child.name == "dict") {
+            v.kind = PlistValue::Kind::Dict;
+            ReadDict(child, v.dict);
+        } else {
+            continue;
+        }
+        out[key] = std::move(v);
+    }
+}
+
+}  // namespace
+
+bool Plist2Dictionary::LoadFile(const std::string& fileName) {
+    auto text = FileUtil::ReadStringFromResources(fileName);
+    if (!text) {
+        dicRoot.clear();
+        engine::Log::Error("Plist2Dictionary LoadFile missing resource " + fileName);
+        return false;
+    }
+    return LoadXmlData(*text);
+}
+
+bool Plist2Dictionary::LoadFileAsset(const std::string& file) {
+    auto text = FileUtil::ReadStringAsset(file);
+    if (!text) {
+        dicRoot.clear();
+        engine::Log::Error("Plist2Dictionary LoadFileAsset missing file " + file);
+        return false;
+    }
+    return LoadXmlData(*text);
+}
+
+bool Plist2Dictionary::LoadXmlData(const std::string& xml) {
+    dicRoot.clear();
+    auto root = XmlReader::Parse(xml, "plist");
+    if (!root) return false;
+    for (auto& child : root->children) {
+        if (child.name == "dict") {
+            ReadDict(child, dicRoot);
+            return true;
+        }
+    }
+    engine::Log::Error("Plist2Dictionary no dict under the root element");
+    return false;
+}

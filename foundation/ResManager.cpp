@@ -1,0 +1,28 @@
+#include "foundation/ResManager.h"
+
+#include "engine/core/Application.h"
+#include "engine/resources/Resources.h"
+#include "foundation/standin/CloudRes.h"
+
+std::string ResManager::dirGameRes() { return "GameRes"; }
+
+std::string ResManager::dirGameData() { return "GameData"; }
+
+std::string ResManager::dirCloudRes() {
+    if (CloudRes::main().enable) return engine::Application::temporaryCachePath() + "/CloudRes";
+    return dirGameRes() + "/CloudRes";
+}
+
+bool ResManager::isCloudRes() { return CloudRes::main().enable; }
+
+std::string ResManager::dirConfigData() { return "ConfigData"; }
+
+std::string ResManager::dirData() { return engine::Resources::root(); }
+
+std::string ResManager::dirResource() { return dirData() + "/Resources"; }
+
+std::string ResManager::dirPlugins() { return dirData() + "/Plugins"; }
+
+std::string ResManager::dirScript() { return dirData() + "/Script"; }
+
+std::string ResManager::dirBuild() { return dirData() + "/Build"; }

@@ -1,0 +1,24 @@
+#pragma once
+// Names of the resource folders and the folder paths built from them.
+#include <string>
+
+class ResManager {
+public:
+    // "GameRes" and "GameData" on a device.
+    static std::string dirGameRes();
+    static std::string dirGameData();
+    // The downloaded cloud resources: the temporary-cache folder + "/CloudRes"
+    // when cloud resources are on, else dirGameRes() + "/CloudRes".
+    static std::string dirCloudRes();
+    // Whether downloaded plain files stand in for packaged assets.
+    static bool isCloudRes();
+    static std::string dirConfigData();
+
+    // Desktop-tool folders of the build machine: the packaged-content folder
+    // of the source tree and its tool sub-folders.
+    static std::string dirData();
+    static std::string dirResource();
+    static std::string dirPlugins();
+    static std::string dirScript();
+    static std::string dirBuild();
+};

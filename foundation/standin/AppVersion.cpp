@@ -1,0 +1,3 @@
+#include "foundation/standin/AppVersion.h"
+
+bool AppVersion::appForPad() { return false; }

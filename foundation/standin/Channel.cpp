@@ -1,0 +1,3 @@
+#include "foundation/standin/Channel.h"
+
+std::string CurrentChannel() { return "xiaomi"; }

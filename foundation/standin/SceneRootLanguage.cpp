@@ -1,0 +1,3 @@
+#include "foundation/standin/SceneRootLanguage.h"
+
+void UpdateSceneRootLanguage() {}
