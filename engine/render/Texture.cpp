@@ -47,6 +47,21 @@ void Texture::Resize(int w, int h, Color32 fill) {
     Fill(fill);
 }
 
+const uint8_t* Texture::premultiplied() const {
+    if (premulVersion_ != version_ || premul_.size() != pixels_.size()) {
+        premul_.resize(pixels_.size());
+        for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
+            unsigned a = pixels_[i + 3];
+            premul_[i] = static_cast<uint8_t>((pixels_[i] * a + 127) / 255);
+            premul_[i + 1] = static_cast<uint8_t>((pixels_[i + 1] * a + 127) / 255);
+            premul_[i + 2] = static_cast<uint8_t>((pixels_[i + 2] * a + 127) / 255);
+            premul_[i + 3] = static_cast<uint8_t>(a);
+        }
+        premulVersion_ = version_;
+    }
+    return premul_.data();
+}
+
 Color32 Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
     const uint8_t* p = row(height_ - 1 - y) + x * 4;
@@ -64,12 +79,12 @@ void Texture::SetPixel(int x, int y, Color32 c) {
 }
 
 void Texture::Fill(Color32 c) {
-    for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
-        pixels_[i] = c.r;
-        pixels_[i + 1] = c.g;
-        pixels_[i + 2] = c.b;
-        pixels_[i + 3] = c.a;
-    }
+    uint32_t word;
+    const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
+    std::memcpy(&word, bytes, 4);
+    size_t n = pixels_.size() / 4;
+    uint8_t* p = pixels_.data();
+    for (size_t i = 0; i < n; ++i) std::memcpy(p + i * 4, &word, 4);
     ++version_;
 }
 

@@ -31,11 +31,20 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // Top row first, 4 bytes per pixel.
+    // Top row first, 4 bytes per pixel. The writable views count as a change.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
-    std::vector<uint8_t>& pixels() { return pixels_; }
-    uint8_t* row(int topRow) { return pixels_.data() + static_cast<size_t>(topRow) * width_ * 4; }
+    std::vector<uint8_t>& pixels() {
+        ++version_;
+        return pixels_;
+    }
+    uint8_t* row(int topRow) {
+        ++version_;
+        return pixels_.data() + static_cast<size_t>(topRow) * width_ * 4;
+    }
     const uint8_t* row(int topRow) const { return pixels_.data() + static_cast<size_t>(topRow) * width_ * 4; }
+    // The pixels with colour multiplied by alpha (what drawing samples), kept
+    // until the texture changes.
+    const uint8_t* premultiplied() const;
 
     // (x, y) with y from the bottom; outside the texture reads clear.
     Color32 GetPixel(int x, int y) const;
@@ -65,6 +74,8 @@ private:
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> pixels_;
     uint64_t version_ = 0;
+    mutable std::vector<uint8_t> premul_;
+    mutable uint64_t premulVersion_ = ~0ull;
 };
 
 template <>

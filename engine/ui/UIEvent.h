@@ -58,6 +58,7 @@ private:
     static std::string ToText(const std::string& s) { return s; }
     static std::string ToText(float f) { return std::to_string(f); }
     static std::string ToText(bool b) { return b ? "true" : "false"; }
+    static std::string ToText(Vec2 v) { return std::to_string(v.x) + "," + std::to_string(v.y); }
     std::vector<std::pair<int, Listener>> listeners_;
     int nextId_ = 1;
 };
