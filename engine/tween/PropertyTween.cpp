@@ -39,7 +39,7 @@ void PropertyTween::SetRotation(RotateMode mode) {
 }
 
 void PropertyTween::SetRelative(bool on) {
-    if (started_ || nested() || fromApplied_) return;
+    if (started_ || fromApplied_) return;
     relative_ = on;
 }
 

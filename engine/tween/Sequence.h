@@ -12,6 +12,12 @@
 // A tween given to a sequence is driven by it alone: its own delay shifts it
 // within the sequence, its time mode is the sequence's, and it cannot be
 // killed or completed on its own. Sequences nest.
+//
+// Loops of a whole sequence: Restart rewinds every nested tween to its start
+// value and plays again; Yoyo plays the timeline backwards (callbacks fire
+// when the play position passes them either way); Incremental plays like
+// Restart. Complete() and Kill(true) put every nested tween at its end value
+// but skip the inserted callbacks not reached yet.
 #include "engine/tween/Tween.h"
 
 namespace engine {

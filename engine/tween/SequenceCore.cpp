@@ -188,7 +188,7 @@ void SequenceCore::Forward(double a, double b, bool fire) {
             if (!(t > a && t <= b) || !fire) continue;
             Fire(it.callback);
         }
-        if (!StillRunning()) return;
+        if (!StillInPass()) return;
     }
 }
 
@@ -211,8 +211,18 @@ void SequenceCore::Backward(double a, double b, bool fire) {
             if (!(t >= b && t < a) || !fire) continue;
             Fire(it.callback);
         }
-        if (!StillRunning()) return;
+        if (!StillInPass()) return;
     }
+}
+
+// Within a pass each nested tween is checked just before it is touched, so
+// only the sequence's own target and link need checking after each item; the
+// whole tree is checked again before the sequence's own callbacks.
+bool SequenceCore::StillInPass() {
+    if (!active_) return false;
+    if (TweenCore::Bound()) return true;
+    DieSilently();
+    return false;
 }
 
 void SequenceCore::RewindItems() {

@@ -50,6 +50,7 @@ private:
     void Forward(double a, double b, bool fire);
     void Backward(double a, double b, bool fire);
     void RewindItems();
+    bool StillInPass();
 
     std::vector<Item> items_;
     double length_ = 0;

@@ -6,8 +6,9 @@
 //
 //   tween::LocalMove(tile, {0, 0, 0}, 0.3f).SetEase(Ease::OutQuad).OnComplete([this] { Land(); });
 //
-// Delay, loops, relative, From and the time mode take effect only before the
-// tween starts (after its delay) and not once it is inside a sequence.
+// Delay, loops, relative and From take effect only before the tween starts
+// (after its delay); delay, loops and the time mode no longer change once the
+// tween is inside a sequence.
 #include <functional>
 #include <memory>
 
