@@ -4,6 +4,15 @@
 // event system and the 2D collider system listen independently, as the game
 // expects (UI never blocks collider presses). A held mouse button counts as
 // one touch.
+//
+// Samples are routed at once, in the feeding call: every router sees every
+// sample, in router order. The touch count is updated before the routers run
+// (a Down already counts, an Up no longer does). Pointer 0 is the primary
+// pointer: the mouse, or the first finger of a touch screen.
+//
+// Input looks after itself across Engine::Reset(): the per-frame step that
+// turns a Back press into backPressed() is installed as a pre-frame hook on
+// first use and installed again when a reset dropped it.
 #include <functional>
 #include <vector>
 
@@ -22,6 +31,8 @@ struct PointerSample {
 class Input {
 public:
     // ---- fed by the window or the scenario runner ----
+    // A Down for a pointer that is already down is routed as a Move; an Up
+    // for a pointer that is not down is dropped.
     static void PointerDown(Vec2 screen, int pointerId = 0);
     static void PointerMove(Vec2 screen, int pointerId = 0);
     static void PointerUp(Vec2 screen, int pointerId = 0);
@@ -30,18 +41,27 @@ public:
     // ---- read by the game ----
     static int touchCount();
     static bool anyPointerDown();
+    static bool pointerDown(int pointerId);
     static Vec2 pointerPosition();  // last known position of the primary pointer
+    // Whether the primary pointer has reported a position yet.
+    static bool hasPointerPosition();
     // True during the frame after the Back key was pressed.
     static bool backPressed();
 
     // ---- routers ----
     using Router = std::function<void(const PointerSample&)>;
-    // Lower order runs first. Returns an id for RemoveRouter.
+    // Lower order runs first (equal orders: in the order added). Returns an id
+    // for RemoveRouter. A router removed while a sample is being routed is not
+    // called again, not even for that sample.
     static int AddRouter(Router r, int order = 0);
     static void RemoveRouter(int id);
+    static bool HasRouter(int id);
 
-    // Called by the engine's frame loop start: clears per-frame flags.
+    // Start of a frame: clears per-frame flags. Runs from a pre-frame hook
+    // that Input installs itself.
     static void BeginFrame();
+    // Forgets pointers, positions and key flags (tests). Routers stay: they
+    // belong to the systems that added them.
     static void Reset();
 };
 

@@ -1,0 +1,39 @@
+#pragma once
+// A sound: the file it plays from and what its header says (length, sample
+// rate, channels). The samples are read by the sound output when the clip is
+// first played, so loading a clip (a template naming it, a music list) costs a
+// header read only.
+//   auto clip = Resources::Load<AudioClip>("Sound/block_click");  // .wav or .ogg
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/resources/Asset.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+struct AudioClip : Asset {
+    enum class Format { Wav, OggVorbis, OggOpus };
+
+    std::string file;  // the file on disk
+    Format format = Format::Wav;
+    float length = 0;  // seconds
+    int frequency = 0;  // samples per second
+    int channels = 0;
+
+    // Reads the header of a .wav (PCM or float) or .ogg (Vorbis or Opus)
+    // file. Null, with an error line naming the file and the fault, when the
+    // file is missing, unreadable or not a sound this engine plays.
+    static std::shared_ptr<AudioClip> LoadFile(const std::string& file);
+    // The clip's name: the last part of its resource path (or file name).
+    std::string name() const;
+};
+
+template <>
+struct ResourceLoader<AudioClip> {
+    static std::vector<std::string> Extensions() { return {".wav", ".ogg"}; }
+    static std::shared_ptr<AudioClip> Load(const std::string& file, const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/audio/MixerAudioSink.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kInitialChannels = 32;
+constexpr int kMaxChannels = 256;
+
+int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+std::unique_ptr<MixerAudioSink> MixerAudioSink::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Error(std::string("Audio: SDL audio could not start: ") + SDL_GetError());
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_OPUS);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Error(std::string("Audio: the mixer could not open the device: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<MixerAudioSink> sink(new MixerAudioSink());
+    Mix_AllocateChannels(kInitialChannels);
+    sink->channelVoice_.assign(kInitialChannels, 0);
+    return sink;
+}
+
+MixerAudioSink::~MixerAudioSink() {
+    Mix_HaltChannel(-1);
+    for (auto& [file, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    chunks_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudioSink::ChunkFor(const AudioClip& clip) {
+    auto it = chunks_.find(clip.file);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
+    if (!chunk) Log::Error("Audio: cannot decode " + clip.file + ": " + Mix_GetError());
+    chunks_[clip.file] = chunk;  // a failure is remembered: it plays silent
+    return chunk;
+}
+
+int MixerAudioSink::ChannelOf(int voice) const {
+    auto it = voiceChannel_.find(voice);
+    if (it == voiceChannel_.end()) return -1;
+    int ch = it->second;
+    if (ch < 0 || ch >= static_cast<int>(channelVoice_.size()) || channelVoice_[ch] != voice) return -1;
+    return ch;
+}
+
+void MixerAudioSink::Start(int voice, const std::shared_ptr<AudioClip>& clip, bool loop, bool oneShot, float volume,
+                           bool paused) {
+    if (!clip) return;
+    Mix_Chunk* chunk = ChunkFor(*clip);
+    if (!chunk) return;
+    int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (ch < 0 && static_cast<int>(channelVoice_.size()) < kMaxChannels) {
+        // Every channel busy: overlapping plays get more channels.
+        int n = std::min(kMaxChannels, static_cast<int>(channelVoice_.size()) * 2);
+        Mix_AllocateChannels(n);
+        channelVoice_.resize(n, 0);
+        ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    }
+    if (ch < 0) {
+        Log::Warning("Audio: no free channel for " + clip->file);
+        return;
+    }
+    if (ch >= static_cast<int>(channelVoice_.size())) channelVoice_.resize(ch + 1, 0);
+    channelVoice_[ch] = voice;
+    voiceChannel_[voice] = ch;
+    Mix_Volume(ch, MixVolume(volume));
+    if (paused || globallyPaused_) Mix_Pause(ch);
+    // Forget voices whose channel has been taken over since.
+    for (auto it = voiceChannel_.begin(); it != voiceChannel_.end();) {
+        if (ChannelOf(it->first) < 0) {
+            pausedVoices_.erase(it->first);
+            it = voiceChannel_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void MixerAudioSink::Stop(int voice) {
+    int ch = ChannelOf(voice);
+    if (ch >= 0) Mix_HaltChannel(ch);
+    voiceChannel_.erase(voice);
+    pausedVoices_.erase(voice);
+}
+
+void MixerAudioSink::Pause(int voice) {
+    pausedVoices_.insert(voice);
+    int ch = ChannelOf(voice);
+    if (ch >= 0) Mix_Pause(ch);
+}
+
+void MixerAudioSink::Resume(int voice) {
+    pausedVoices_.erase(voice);
+    int ch = ChannelOf(voice);
+    if (ch >= 0 && !globallyPaused_) Mix_Resume(ch);
+}
+
+void MixerAudioSink::SetVolume(int voice, float volume) {
+    int ch = ChannelOf(voice);
+    if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
+}
+
+void MixerAudioSink::PauseAll() {
+    globallyPaused_ = true;
+    Mix_Pause(-1);
+}
+
+void MixerAudioSink::ResumeAll() {
+    globallyPaused_ = false;
+    for (auto& [voice, ch] : voiceChannel_)
+        if (ChannelOf(voice) >= 0 && !pausedVoices_.count(voice)) Mix_Resume(ch);
+}
+
+}  // namespace engine
