@@ -439,7 +439,8 @@ TEST_F(PreferencesTest, KilledWhileSavingNeverCorruptsOrLosesSavedValues) {
         }
 
         ASSERT_TRUE(Preferences::Open(store)) << "round " << rounds;
-        ASSERT_GE(Preferences::GetInt("counter", -1), lastReported) << "round " << rounds;
+        // A child killed before its first save returned leaves no counter yet.
+        ASSERT_GE(Preferences::GetInt("counter", 0), lastReported) << "round " << rounds;
         ASSERT_EQ(Preferences::GetString("key49").size(), 49u);
     }
     EXPECT_GT(lastReported, 0) << "the saving process never got to save";
