@@ -22,10 +22,14 @@ std::vector<std::string>* gLog = nullptr;
 class MouseProbe : public Component, public MouseHandler2D {
 public:
     std::function<void()> onUp;
+    int touchesAtEnter = -1;
     void Say(const char* what) {
         if (gLog) gLog->push_back(gameObject()->name() + ":" + what);
     }
-    void OnMouseEnter() override { Say("enter"); }
+    void OnMouseEnter() override {
+        touchesAtEnter = Input::touchCount();
+        Say("enter");
+    }
     void OnMouseExit() override { Say("exit"); }
     void OnMouseDown() override { Say("down"); }
     void OnMouseUp() override {
@@ -123,6 +127,15 @@ TEST_F(PointerTest, ReleaseElsewhereGoesToThePressedColliderWithoutAClick) {
     Input::PointerDown(Screen(3, 0));
     Input::PointerUp(Screen(9, 9));  // over nothing
     EXPECT_EQ(Take(), (Strings{"B:down", "B:exit", "B:up"}));
+}
+
+TEST_F(PointerTest, AFingerLandingOnAColliderEntersItWhileAlreadyCountedAsATouch) {
+    // Tiles only take a hover while a finger is on the screen.
+    auto* probe = Box("A", {0, 0, 0})->GetComponent<MouseProbe>();
+    Input::PointerDown(Screen(0, 0));
+    EXPECT_EQ(probe->touchesAtEnter, 1);
+    EXPECT_EQ(Take(), (Strings{"A:enter", "A:down"}));
+    Input::PointerUp(Screen(0, 0));
 }
 
 TEST_F(PointerTest, PressOnNothingSendsNothingOnRelease) {

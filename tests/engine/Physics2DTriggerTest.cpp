@@ -149,6 +149,31 @@ TEST_F(TriggerTest, SwitchingASensorOnReportsEnterWithEverySensorItOverlaps) {
     }
 }
 
+// A handler that was never woken when its object was switched on.
+class WakeProbe : public Component, public TriggerHandler2D {
+public:
+    bool wokeBeforeEnter = false;
+    int enters = 0;
+    void Awake() override { woke = true; }
+    void OnTriggerEnter2D(BoxCollider2D&) override {
+        wokeBeforeEnter = woke;
+        ++enters;
+    }
+    bool woke = false;
+};
+
+TEST_F(TriggerTest, EntersOfANewlyActivatedObjectArriveAfterItsComponentsWoke) {
+    Sensor("Below", {0, 0, 0});
+    GameObject* go = GameObject::Create("Sensor");
+    go->SetActive(false);
+    go->AddComponent<BoxCollider2D>()->isTrigger = true;  // the collider comes first
+    auto* probe = go->AddComponent<WakeProbe>();
+    go->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(probe->enters, 1);
+    EXPECT_TRUE(probe->wokeBeforeEnter);
+}
+
 TEST_F(TriggerTest, SensorSwitchedOnAndOffWithinAFrameReportsNothing) {
     Sensor("A", {0, 0, 0});
     GameObject* b = Sensor("B", {0, 0, 0});
