@@ -1,18 +1,13 @@
 #include "app/AppBoot.h"
 
+#include "app/SampleScene.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
-
-namespace {
-
-// Until the game's own scenes exist, the start scene holds one object that says so.
-void BuildPlaceholderStartScene() { engine::GameObject::Create("Boot"); }
-
-}  // namespace
 
 bool ParseAppOptions(int argc, char** argv, AppOptions& opts, std::vector<std::string>& rest, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -73,6 +68,7 @@ void BootApp(const AppOptions& opts) {
     Engine::Get().SetFixedStepRealTime(opts.headless);
     Preferences::Open(opts.prefsFile.empty() ? Application::persistentDataPath() + "/prefs.json" : opts.prefsFile);
 
-    Engine::Get().RegisterScene("Boot", 0, BuildPlaceholderStartScene);
+    // Until the game's own scenes are in place, the app starts in the showcase.
+    RegisterSampleScene(0);
     Engine::Get().LoadScene(0);
 }

@@ -1,12 +1,13 @@
-// The game's entry point.
-#include <chrono>
+// The game's entry point: the app in a real window, with sound.
+//
+//   tilematch [--prefs F] [--data D] [--resources D] [--seed N] [--language N]
+//             [--frames N] [--seconds S] [--save-last-frame FILE]
 #include <cstdio>
-#include <thread>
 
 #include "app/AppBoot.h"
-#include "engine/core/Application.h"
-#include "engine/core/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/Window.h"
 
 int main(int argc, char** argv) {
     AppOptions opts;
@@ -16,17 +17,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tilematch: %s\n", error.c_str());
         return 2;
     }
-    BootApp(opts);
-    using clock = std::chrono::steady_clock;
-    auto last = clock::now();
-    while (!engine::Application::quitRequested()) {
-        auto now = clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
-        engine::Engine::Get().Step(dt > 0.1f ? 0.1f : dt);
-        int fps = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
-        std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / fps));
+    engine::WindowOptions win;
+    try {
+        for (size_t i = 0; i < rest.size(); ++i) {
+            if (rest[i] == "--frames" && i + 1 < rest.size()) win.maxFrames = std::stoi(rest[++i]);
+            else if (rest[i] == "--seconds" && i + 1 < rest.size()) win.maxSeconds = std::stod(rest[++i]);
+            else if (rest[i] == "--save-last-frame" && i + 1 < rest.size()) win.saveLastFrame = rest[++i];
+            else {
+                std::fprintf(stderr, "tilematch: unknown option %s\n", rest[i].c_str());
+                return 2;
+            }
+        }
+    } catch (...) {
+        std::fprintf(stderr, "tilematch: bad number in options\n");
+        return 2;
     }
+    engine::Audio::SetBackend(engine::AudioBackend::Mixer);
+    BootApp(opts);
+    int rc = engine::RunWindow(win);
     engine::Preferences::Save();
-    return 0;
+    engine::Audio::Reset();
+    return rc;
 }

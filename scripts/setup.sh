@@ -11,6 +11,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcurl4-openssl-dev libzip-dev libssl-dev libsqlite3-dev libstb-dev
   fonts-wqy-microhei fonts-comfortaa fonts-liberation2
+  xvfb xauth
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include "engine/physics2d/Physics2D.h"
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -68,6 +70,14 @@ Camera* Camera::main() {
         if (!first) first = c;
     }
     return first;
+}
+
+void Camera::OnEnable() {
+    if (Physics2D::hasScreenToWorld()) return;
+    Physics2D::SetScreenToWorld([](Vec2 s) {
+        Camera* cam = Camera::main();
+        return cam ? cam->ScreenToWorldPoint({s.x, s.y, 0}) : Vec3{s.x, s.y, 0};
+    });
 }
 
 void Camera::VisitFields(FieldVisitor& v) {

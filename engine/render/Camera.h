@@ -52,6 +52,9 @@ public:
     static std::vector<Camera*> allCameras();
 
     void VisitFields(FieldVisitor& v) override;
+    // The first camera to wake routes screen taps on 2D colliders through
+    // whichever camera is the main one at the time of the tap.
+    void OnEnable() override;
 
 private:
     int targetW_ = 0, targetH_ = 0;

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Opens the game in a real window on a virtual display, runs a few frames and
+# checks that it exits cleanly and saved its last frame.
+set -euo pipefail
+exe="$1"
+out="$2"
+rm -f "$out"
+export SDL_AUDIODRIVER=dummy
+xvfb-run -a -s "-screen 0 1280x1024x24" "$exe" --data "$(dirname "$out")/data" --frames 20 --save-last-frame "$out"
+test -s "$out" || { echo "window_smoke: no frame saved"; exit 1; }
+echo "window_smoke: window opened, 20 frames, frame saved to $out"
