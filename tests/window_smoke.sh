@@ -8,7 +8,7 @@ rm -f "$out"
 export SDL_AUDIODRIVER=dummy
 # Under the sanitizers, the display and message-bus libraries keep a few
 # allocations to process exit; memory errors still abort the run.
-if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="${ASAN_OPTIONS}:detect_leaks=0"; fi
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$exe" --data "$(dirname "$out")/data" --frames 20 --save-last-frame "$out"
 test -s "$out" || { echo "window_smoke: no frame saved"; exit 1; }
 echo "window_smoke: window opened, 20 frames, frame saved to $out"
