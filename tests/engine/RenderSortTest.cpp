@@ -32,13 +32,13 @@ protected:
 };
 
 TEST_F(RenderSortTest, LayerThenOrderThenHierarchy) {
-    struct Spec {
+    struct Placement {
         const char* layer;
         int order;
     };
     struct Case {
         const char* name;
-        Spec a, b, c;  // created in this order
+        Placement a, b, c;  // created in this order
         int winner;    // 0 = a, 1 = b, 2 = c
     } cases[] = {
         {"layer wins over order", {"Floor2", -5}, {"Floor1", 100}, {"Default", 200}, 0},
