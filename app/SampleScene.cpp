@@ -1,5 +1,7 @@
 #include "app/SampleScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -37,11 +39,18 @@ Text* AddText(GameObject* go, const std::string& s, int size, Color c, TextAncho
     return t;
 }
 
-// A panel sprite with its nine-slice border.
-std::shared_ptr<Sprite> Sliced(const char* path, float border) {
+// A nine-slice sprite with its border from UI/borders.json (left, bottom, right, top).
+std::shared_ptr<Sprite> Sliced(const char* path) {
     auto tex = Resources::Load<Texture>(path);
     if (!tex) return nullptr;
-    return Sprite::Create(tex, {}, {0.5f, 0.5f}, Sprite::kDefaultPixelsPerUnit, {border, border, border, border});
+    Border border;
+    auto text = Resources::LoadText("UI/borders");
+    auto j = nlohmann::json::parse(text.value_or("{}"), nullptr, false);
+    if (j.is_object() && j.contains(path) && j[path].is_array() && j[path].size() == 4) {
+        auto& b = j[path];
+        border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+    }
+    return Sprite::Create(tex, {}, {0.5f, 0.5f}, Sprite::kDefaultPixelsPerUnit, border);
 }
 
 void SpriteAt(const char* name, const char* path, Vec3 pos, const char* layer, int order) {
@@ -83,7 +92,7 @@ void BuildSample() {
 
     auto* panel = UiNode("Panel", canvasObj, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -330}, {900, 900});
     auto* panelImg = panel->AddComponent<Image>();
-    panelImg->sprite = Sliced("UI/Panel", 60);
+    panelImg->sprite = Sliced("UI/PanelCream");
     panelImg->type = Image::Type::Sliced;
 
     auto* heading = UiNode("Heading", panel, {0.5f, 1}, {0.5f, 1}, {0, -90}, {800, 90});
@@ -91,11 +100,11 @@ void BuildSample() {
 
     auto* barBg = UiNode("BarBg", panel, {0.5f, 1}, {0.5f, 1}, {0, -200}, {720, 60});
     auto* barBgImg = barBg->AddComponent<Image>();
-    barBgImg->sprite = Sliced("UI/BarBg", 28);
+    barBgImg->sprite = Sliced("UI/BarBg");
     barBgImg->type = Image::Type::Sliced;
     auto* fill = UiNode("BarFill", barBg, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto* fillImg = fill->AddComponent<Image>();
-    fillImg->sprite = Resources::Load<Sprite>("UI/BarFill");
+    fillImg->sprite = Sliced("UI/BarFill");
     fillImg->type = Image::Type::Filled;
     fillImg->fillMethod = Image::FillMethod::Horizontal;
     fillImg->fillOrigin = 0;
