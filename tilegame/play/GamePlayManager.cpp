@@ -28,4 +28,8 @@ void GamePlayManager::SetStartPlayingGame() {
 void GamePlayManager::HideTut_HandGuide() { ++hideHandCalls; }
 void GamePlayManager::SetNextTut1(ItemTile*) { ++nextTut1Calls; }
 void GamePlayManager::ShowTut1_HandGuild() {}
-void GamePlayManager::HideTut1() {}
+// Tutorial 1 ends: its panel goes (with the screen) and it is stored as done.
+void GamePlayManager::HideTut1() {
+    ++hideTut1Calls;
+    ConfigTile::SetTut_1_Finished();
+}

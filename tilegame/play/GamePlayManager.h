@@ -31,4 +31,5 @@ public:
     int startPlayingCalls = 0;
     int hideHandCalls = 0;
     int nextTut1Calls = 0;
+    int hideTut1Calls = 0;
 };

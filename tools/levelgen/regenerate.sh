@@ -11,3 +11,4 @@ bin=build/default/tm_levelgen_cli
 "$bin" generate --out resources/Resources/LevelData --report docs/levels_report.csv \
        --plot docs/levels_curve.png "$@"
 "$bin" check --dir resources/Resources/LevelData
+"$bin" templates --dir resources/Resources/LevelData --to resources/Resources/NewLevel

@@ -7,6 +7,9 @@
 //   tm_levelgen_cli check [--dir DIR] [--seed S]
 //       reads the level files back, checks their rules and that they match
 //       what the generator makes from the seed.
+//   tm_levelgen_cli templates [--dir DIR] [--to DIR]
+//       writes the level templates Level<N>.prefab (default folder
+//       resources/Resources/NewLevel) from the level files in --dir.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -23,6 +26,7 @@
 #include "tools/levelgen/LevelIO.h"
 #include "tools/levelgen/LevelRules.h"
 #include "tools/levelgen/LevelStats.h"
+#include "tools/levelgen/LevelTemplate.h"
 #include "tools/levelgen/Plot.h"
 #include "tools/levelgen/Solver.h"
 
@@ -37,6 +41,7 @@ struct Args {
     std::string out = "resources/Resources/LevelData";
     std::string report = "docs/levels_report.csv";
     std::string plot = "docs/levels_curve.png";
+    std::string templates = "resources/Resources/NewLevel";
     uint64_t seed = kDefaultSeed;
     int deals = 100;
     long budget = 20000;
@@ -72,6 +77,8 @@ bool ParseArgs(int argc, char** argv, Args& a) {
             a.report = v;
         else if (k == "--plot")
             a.plot = v;
+        else if (k == "--to")
+            a.templates = v;
         else if (k == "--seed" && ParseNumber(v, 0, INT64_MAX, n))
             a.seed = static_cast<uint64_t>(n);
         else if (k == "--deals" && ParseNumber(v, 1, 100000, n))
@@ -85,7 +92,7 @@ bool ParseArgs(int argc, char** argv, Args& a) {
             return false;
         }
     }
-    return a.command == "generate" || a.command == "check";
+    return a.command == "generate" || a.command == "check" || a.command == "templates";
 }
 
 bool WriteFile(const fs::path& p, const std::string& text) {
@@ -233,6 +240,35 @@ int Check(const Args& a) {
     return 0;
 }
 
+// The level templates from the level files, all read before anything is written.
+int Templates(const Args& a) {
+    std::vector<std::string> texts;
+    for (int n = 1; n <= kLevelCount; ++n) {
+        Level lv;
+        std::string err;
+        if (!LoadLevelFile((fs::path(a.out) / LevelFileName(n)).string(), lv, err)) {
+            Log::Error(err + "; no template written");
+            return 1;
+        }
+        if (lv.number != n) {
+            Log::Error(LevelFileName(n) + " holds level " + std::to_string(lv.number) + "; no template written");
+            return 1;
+        }
+        texts.push_back(LevelToTemplateJson(lv));
+    }
+    std::error_code ec;
+    fs::create_directories(a.templates, ec);
+    for (int n = 1; n <= kLevelCount; ++n) {
+        const fs::path p = fs::path(a.templates) / LevelTemplateFileName(n);
+        if (!WriteFile(p, texts[static_cast<size_t>(n - 1)])) {
+            Log::Error("cannot write " + p.string());
+            return 1;
+        }
+    }
+    std::printf("%d level templates written to %s\n", kLevelCount, a.templates.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,9 +277,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: %s generate [--out DIR] [--report FILE] [--plot FILE] [--seed S] [--deals N] "
                      "[--budget N] [--jobs N]\n"
-                     "       %s check [--dir DIR] [--seed S]\n",
-                     argv[0], argv[0]);
+                     "       %s check [--dir DIR] [--seed S]\n"
+                     "       %s templates [--dir DIR] [--to DIR]\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
+    if (a.command == "templates") return Templates(a);
     return a.command == "generate" ? Generate(a) : Check(a);
 }
