@@ -1,5 +1,6 @@
 #include "app/AppBoot.h"
 
+#include "app/KitSampleScenes.h"
 #include "app/SampleScene.h"
 
 #include "engine/core/Application.h"
@@ -70,5 +71,6 @@ void BootApp(const AppOptions& opts) {
 
     // Until the game's own scenes are in place, the app starts in the showcase.
     RegisterSampleScene(0);
+    RegisterKitSampleScenes();
     Engine::Get().LoadScene(0);
 }

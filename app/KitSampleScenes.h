@@ -1,0 +1,8 @@
+#pragma once
+// Scenes that show the UI animation kit and the recycling grid at work, built
+// from packaged scene files under Samples/ and reachable by name only (the
+// scenario files under tests/scenarios load them with `scene NAME`):
+//   "UIAnimSample"  a panel revealed by the show and hide kit, then hidden
+//   "GridSample"    a recycling grid of 1000 items scrolled top to bottom
+// Also registers the sample components those scenes use.
+void RegisterKitSampleScenes();

@@ -1,0 +1,7 @@
+#include "engine/uianim/UIAnimSettings.h"
+
+namespace engine::uianim {
+
+bool UIAnimSettings::ignoreTimeScale = true;
+
+}  // namespace engine::uianim
