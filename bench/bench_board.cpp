@@ -1,0 +1,152 @@
+// The tile board on the largest of the 1000 levels: loading its template and
+// dealing it (the board's first frame: floors read, kinds dealt, every tile
+// made with its entry flight), and the cover update of one tap (the tapped
+// tile's sensor switched off, so the tiles below lose a cover, then the frame
+// that follows).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/resources/Resources.h"
+#include "engine/serial/Template.h"
+#include "engine/tween/Tweens.h"
+#include "tilegame/play/ConfigTile.h"
+#include "tilegame/play/GameLevelManager.h"
+#include "tilegame/play/GamePlayManager.h"
+#include "tilegame/play/ItemTile.h"
+#include "tilegame/play/ItemTileCheckCollision.h"
+#include "tools/levelgen/LevelIO.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+// The level with the most tiles.
+int LargestLevel() {
+    static const int largest = [] {
+        int best = 1, bestTiles = 0;
+        for (int n = 1; n <= levelgen::kLevelCount; ++n) {
+            levelgen::Level lv;
+            std::string err;
+            const std::string path =
+                Resources::resourcesRoot() + "/LevelData/" + levelgen::LevelFileName(n);
+            if (levelgen::LoadLevelFile(path, lv, err) && lv.TileCount() > bestTiles) {
+                best = n;
+                bestTiles = lv.TileCount();
+            }
+        }
+        return best;
+    }();
+    return largest;
+}
+
+void Fresh() {
+    Engine::Get().Reset();
+    tween::KillAll();
+    Physics2D::Reset();
+    ConfigTile::ResetRunState();
+    Random::InitState(1);
+    auto* play = GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
+    play->level = LargestLevel();
+}
+
+std::string LevelPath() { return "NewLevel/Level" + std::to_string(LargestLevel()); }
+
+void Quiet() {
+    Log::SetDebugEnabled(false);
+    Application::SetHeadless(true);
+    Engine::Get().SetFixedStepRealTime(true);
+}
+
+// Parsing the template text, building the board and running its first frame.
+void BM_LoadAndDealLargestLevel(benchmark::State& state) {
+    Quiet();
+    const std::string text = Resources::LoadText(LevelPath()).value_or("");
+    size_t tiles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fresh();
+        state.ResumeTiming();
+        auto t = Template::Parse(text, LevelPath());
+        GameObject* go = t->Instantiate();
+        Engine::Get().Step(kDt);
+        tiles = go->GetComponent<GameLevelManager>()->CollectBoardTiles().size();
+        benchmark::DoNotOptimize(tiles);
+    }
+    state.counters["level"] = LargestLevel();
+    state.counters["tiles"] = static_cast<double>(tiles);
+    Engine::Get().Reset();
+}
+
+// A landed board in play, and a top tile that covers tiles below it.
+struct LandedBoard {
+    GameLevelManager* board = nullptr;
+    ItemTile* top = nullptr;
+};
+
+LandedBoard Land() {
+    Fresh();
+    LandedBoard b;
+    b.board = Template::Load(LevelPath())->Instantiate()->GetComponent<GameLevelManager>();
+    Engine::Get().Advance(b.board->StartPlayDelay() + 0.1, kDt);
+    for (ItemTile* t : b.board->CollectBoardTiles())
+        if (t->floorIndex == b.board->floorCount() - 1 && t->GetTouch_Avaiable()) b.top = t;
+    return b;
+}
+
+// The cover update itself: the sensor switched off reports its exits at once
+// and the tiles below count down and schedule their touch; then the contact
+// pass. Putting the tile back (its sensor on, the enters) is not timed.
+void BM_TapCoverUpdate(benchmark::State& state) {
+    Quiet();
+    LandedBoard b = Land();
+    GameObject* sensor = b.top->sensorObject();
+    for (auto _ : state) {
+        sensor->SetActive(false);
+        Physics2D::UpdateContacts();
+        state.PauseTiming();
+        sensor->SetActive(true);
+        Physics2D::UpdateContacts();
+        Engine::Get().Step(kDt);
+        state.ResumeTiming();
+    }
+    state.counters["contacts"] = Physics2D::contactCount();
+    Engine::Get().Reset();
+}
+
+// A whole tap through the pointer path (tile to the bar) and the frame after
+// it, on the landed largest board; the bar is emptied and the tile put back
+// untimed.
+void BM_TapAndFrame(benchmark::State& state) {
+    Quiet();
+    LandedBoard b = Land();
+    GameObject* floor = b.board->listFloors[static_cast<size_t>(b.top->floorIndex)].get();
+    for (auto _ : state) {
+        b.top->SetTouchItemTile();
+        Engine::Get().Step(kDt);
+        state.PauseTiming();
+        GameObject* holder = b.top->gameObject()->parent();
+        b.top->gameObject()->SetParent(floor, true);
+        b.top->SetItemTile_Undo_Now();
+        Engine::Get().Destroy(holder);
+        b.board->barTiles.clear();
+        Engine::Get().Step(kDt);
+        Engine::Get().Advance(0.15, kDt);
+        state.ResumeTiming();
+    }
+    Engine::Get().Reset();
+}
+
+}  // namespace
+
+BENCHMARK(BM_LoadAndDealLargestLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TapCoverUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapAndFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
