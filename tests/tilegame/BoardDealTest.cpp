@@ -242,3 +242,53 @@ TEST_F(BoardTest, EachFloorFliesInFromItsSideAfterItsDelay) {
     }
     EXPECT_NE(ConfigTile::listStartMoveType[0], ConfigTile::listStartMoveType[1]);
 }
+
+TEST_F(BoardTest, ATallBoardInThePlayTestMovesDown) {
+    struct Case {
+        int height;
+        bool moves;
+    };
+    for (Case c : {Case{8, false}, Case{9, true}}) {
+        SCOPED_TRACE(c.height);
+        engine::Engine::Get().Reset();
+        debug.clear();
+        // One column of c.height cells on floor 0 plus two cells beside it, a multiple of 3.
+        levelgen::Floor f0 = Rect(0, 0, 0, c.height - 1);
+        for (int i = 0; f0.cells.size() % 3; ++i) f0.cells.push_back({1, i});
+        GameLevelManager* board = LoadMade(MakeLevel(30, {f0}, {1, 2}), 30);
+        play->isPlayTest = true;
+        const engine::Vec3 before = board->gameObject()->localPosition();
+        Frames(1);
+        EXPECT_TRUE(DebugContains("heightheightheightheight" + std::to_string(c.height)));
+        const engine::Vec3 after = board->gameObject()->localPosition();
+        if (c.moves) {
+            EXPECT_EQ(after, (engine::Vec3{0, -0.5f, 0}));
+            EXPECT_EQ(board->posSlotBG, (engine::Vec3{kBoardTestBarAnchor.x, kBoardTestBarAnchor.y, 0}));
+        } else {
+            EXPECT_EQ(after, before);
+        }
+    }
+}
+
+TEST_F(BoardTest, LevelOneWithoutASecondFloorLeavesTheTutorialTilesOut) {
+    GameLevelManager* board = LoadMade(MakeLevel(1, {Rect(-1, 1, 0, 2)}, {1, 2, 3}), 1);
+    RunUntilPlaying(board);
+    EXPECT_EQ(board->CollectBoardTiles().size(), 9u);
+    EXPECT_TRUE(ErrorContains("no container for floor 1"));
+}
+
+TEST_F(BoardTest, ABoardDestroyedDuringItsEntryLeavesNothingRunning) {
+    for (double at : {0.02, 0.5, 1.03, 1.2}) {
+        SCOPED_TRACE(at);
+        GameLevelManager* board = LoadLevel(50);
+        Run(at);
+        auto tiles = board->CollectBoardTiles();
+        ASSERT_FALSE(tiles.empty());
+        if (at > 1.1) tiles.front()->SetTouchItemTile();  // one tile in flight to the bar
+        engine::Engine::Get().Destroy(board->gameObject());
+        Run(1.5);
+        EXPECT_FALSE(GameLevelManager::instance);
+        EXPECT_EQ(engine::tween::Count(), 0);
+        engine::Engine::Get().Reset();
+    }
+}
