@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
+#include "tilegame/play/BoardScenes.h"
 
 bool ParseAppOptions(int argc, char** argv, AppOptions& opts, std::vector<std::string>& rest, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -72,5 +73,6 @@ void BootApp(const AppOptions& opts) {
     // Until the game's own scenes are in place, the app starts in the showcase.
     RegisterSampleScene(0);
     RegisterKitSampleScenes();
+    RegisterBoardScenes();
     Engine::Get().LoadScene(0);
 }
