@@ -1,5 +1,7 @@
 #include "app/AppBoot.h"
 
+#include <filesystem>
+
 #include "app/KitSampleScenes.h"
 #include "app/SampleScene.h"
 
@@ -68,7 +70,12 @@ void BootApp(const AppOptions& opts) {
     if (opts.seed >= 0) Random::InitState(static_cast<uint64_t>(opts.seed));
     if (opts.systemLanguage >= 0) Application::SetSystemLanguage(opts.systemLanguage);
     Engine::Get().SetFixedStepRealTime(opts.headless);
-    Preferences::Open(opts.prefsFile.empty() ? Application::persistentDataPath() + "/prefs.json" : opts.prefsFile);
+    std::string prefs = opts.prefsFile.empty() ? Application::persistentDataPath() + "/prefs.json" : opts.prefsFile;
+    // The store's folder must exist before the first save.
+    std::error_code ec;
+    if (auto dir = std::filesystem::path(prefs).parent_path(); !dir.empty()) std::filesystem::create_directories(dir, ec);
+    if (ec) Log::Error("cannot create the folder of the preferences store " + prefs + ": " + ec.message());
+    Preferences::Open(prefs);
 
     // Until the game's own scenes are in place, the app starts in the showcase.
     RegisterSampleScene(0);

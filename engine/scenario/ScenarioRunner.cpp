@@ -304,19 +304,19 @@ bool ScenarioRunner::RunLine(const std::string& line) {
         long long v;
         if (!need(2) || !ParseInt(t[2], v)) return Fail("set_int needs a key and an integer");
         Preferences::SetInt(t[1], static_cast<int>(v));
-        Preferences::Save();
+        if (!Preferences::Save()) return Fail("the preferences store could not be saved");
         return true;
     }
     if (cmd == "set_string") {
         if (!need(2)) return false;
         Preferences::SetString(t[1], t[2]);
-        Preferences::Save();
+        if (!Preferences::Save()) return Fail("the preferences store could not be saved");
         return true;
     }
     if (cmd == "delete_key") {
         if (!need(1)) return false;
         Preferences::DeleteKey(t[1]);
-        Preferences::Save();
+        if (!Preferences::Save()) return Fail("the preferences store could not be saved");
         return true;
     }
     if (cmd == "expect_int") {
