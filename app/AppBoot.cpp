@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
+#include "tilegame/meta/KitDemoScene.h"
 #include "tilegame/play/BoardScenes.h"
 
 bool ParseAppOptions(int argc, char** argv, AppOptions& opts, std::vector<std::string>& rest, std::string& error) {
@@ -81,5 +82,6 @@ void BootApp(const AppOptions& opts) {
     RegisterSampleScene(0);
     RegisterKitSampleScenes();
     RegisterBoardScenes();
+    RegisterKitDemoScene();
     Engine::Get().LoadScene(0);
 }
