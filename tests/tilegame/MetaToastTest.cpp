@@ -177,10 +177,11 @@ TEST_F(MetaToastTest, TheEffectsStartWhenTheirViewHasBeenShownAndLetGoWhenDestro
     Run(2.5);
     EXPECT_NEAR(light->localEulerAngles().z - z0, 225, 2) << "90 degrees a second, turn after turn";
     EXPECT_NE(glowIcon->localScale().x, 1.0f);
+    Sequence glowSequence = glow->sequence();
     Engine::Get().Destroy(fx);
     EXPECT_EQ(view->ShowBehavior.onCallback_Completed.listenerCount(), 0);
     Frames(1);
-    EXPECT_FALSE(glow->sequence().IsActive());
+    EXPECT_FALSE(glowSequence.IsActive()) << "the glow dies with its component";
 }
 
 TEST_F(MetaToastTest, TheBadgePulsesWithoutEnd) {
