@@ -1,4 +1,7 @@
-// Frame time of a 1080 x 1920 off-screen frame: 200 sprites and 50 UI elements.
+// Frame time of a 1080 x 1920 off-screen frame: 200 sprites and 50 UI elements,
+// with the default number of raster threads (TM_RENDER_THREADS) and with a
+// set number; the textured case gives the full-screen background grain, so
+// that every pixel of it is filtered.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -6,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RasterThreads.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,7 +23,7 @@ using namespace engine;
 
 namespace {
 
-void BuildScene() {
+void BuildScene(bool texturedBackground = false) {
     Engine::Get().Reset();
     Screen::SetSize(1080, 1920);
     auto* camGo = GameObject::Create("Main Camera");
@@ -33,6 +37,11 @@ void BuildScene() {
         for (int x = 0; x < 120; ++x) tileTex->SetPixel(x, y, Color32{224, 184, 120, 255});
     auto tile = Sprite::Create(tileTex);
     auto bgTex = std::make_shared<Texture>(64, 64, Color32{246, 231, 200, 255});
+    if (texturedBackground)
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                bgTex->SetPixel(x, y, Color32{static_cast<uint8_t>(200 + (x * 7 + y * 3) % 50),
+                                              static_cast<uint8_t>(190 + (x * 5 + y * 11) % 40), 180, 255});
     auto* bg = GameObject::Create("Background")->AddComponent<SpriteRenderer>();
     bg->sprite = Sprite::Create(bgTex, {}, {0.5f, 0.5f}, 64 / 19.2f);
     for (int i = 0; i < 199; ++i) {
@@ -79,6 +88,28 @@ void BM_RenderFrame1080x1920(benchmark::State& state) {
     Engine::Get().Reset();
 }
 BENCHMARK(BM_RenderFrame1080x1920)->Unit(benchmark::kMillisecond);
+
+// Argument: raster threads.
+void BM_RenderFrame1080x1920_Threads(benchmark::State& state) {
+    RasterThreads::SetCount(static_cast<int>(state.range(0)));
+    BM_RenderFrame1080x1920(state);
+    RasterThreads::SetCount(0);
+}
+BENCHMARK(BM_RenderFrame1080x1920_Threads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// Arguments: raster threads.
+void BM_RenderFrameTexturedBackground(benchmark::State& state) {
+    RasterThreads::SetCount(static_cast<int>(state.range(0)));
+    BuildScene(true);
+    Renderer::Get().RenderFrame();
+    for (auto _ : state) {
+        const Texture& f = Renderer::Get().RenderFrame();
+        benchmark::DoNotOptimize(f.pixels().data());
+    }
+    Engine::Get().Reset();
+    RasterThreads::SetCount(0);
+}
+BENCHMARK(BM_RenderFrameTexturedBackground)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -57,11 +57,44 @@ struct QuadPaint {
 };
 
 // Draws the local rectangle `local`, mapped by `toScreen`, into `target`,
-// limited to `clip`.
+// limited to `clip`. While a DrawList records for `target` the quad is
+// queued on it instead and drawn when the list finishes.
 void DrawQuad(Texture& target, const Affine2& toScreen, Rect local, const QuadPaint& paint,
               PixelRect clip = PixelRect::Everything());
 
-// Fills the whole target with one colour (no blending).
+// Fills the whole target with one colour (no blending); queued like DrawQuad.
 void ClearTarget(Texture& target, Color c);
+
+// A quad made ready to draw: everything DrawQuad works out once per quad, so
+// that its rows can then be drawn in any order and on any thread. Holds the
+// texture's premultiplied pixels by pointer: the texture must stay alive and
+// unchanged until the rows are drawn.
+struct PreparedQuad {
+    PixelRect box;  // pixels that may be touched (already clipped to the target)
+    Affine2 inv;    // screen to local
+    Rect local;
+    float invW = 0, invH = 0, ds = 0, dt = 0;
+    float fu0 = 0, fus = 0, fv0 = 0, fvt = 0;
+    const uint8_t* src = nullptr;  // premultiplied texels, null for a solid colour
+    int TW = 0, TH = 0, tx0 = 0, tx1 = 0, ty0 = 0, ty1 = 0;
+    unsigned tr = 0, tg = 0, tb = 0, tA = 0;  // tint, 0..256, alpha folded in
+    bool cut = false, exact = false, axisAligned = false;
+    RadialCut radial;
+    float radSpan = 360;
+};
+
+// Works out how `local` mapped by `toScreen` lands on a `targetW` x `targetH`
+// target. False when nothing would be drawn. Reads the texture's premultiplied
+// pixels, so call it on the thread that owns the texture.
+bool PrepareQuad(int targetW, int targetH, const Affine2& toScreen, Rect local, const QuadPaint& paint,
+                 PixelRect clip, PreparedQuad& out);
+
+// Draws the rows y0 <= y < y1 (y up) of a prepared quad into RGBA pixels laid
+// out top row first. Each pixel's value does not depend on which rows are
+// drawn together, so bands drawn apart give the same picture.
+void DrawPreparedRows(const PreparedQuad& q, uint8_t* pixels, int targetW, int targetH, int y0, int y1);
+
+// Sets the rows y0 <= y < y1 (y up) to one colour.
+void FillRows(uint8_t* pixels, int targetW, int targetH, Color32 c, int y0, int y1);
 
 }  // namespace engine

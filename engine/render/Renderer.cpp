@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -120,6 +121,8 @@ void Renderer::DrawBatchItem(const DrawBatch& b, Camera* cam, Texture& target) c
 
 void Renderer::Render(Texture& target) const {
     FramePlan plan = BuildPlan();
+    // Everything below only records; the pixels are drawn in bands at the end.
+    DrawList list(target);
     ClearTarget(target, Color::Black());
     for (auto& pass : plan.passes) {
         TargetSizeScope scope(pass.camera, target);
@@ -131,17 +134,20 @@ void Renderer::Render(Texture& target) const {
         for (auto& b : pass.items) DrawBatchItem(b, pass.camera, target);
     }
     for (auto& b : plan.overlays) DrawBatchItem(b, nullptr, target);
+    list.Finish();
 }
 
 void Renderer::RenderCamera(Camera* camera, Texture& target) const {
     if (!camera) return;
     FramePlan plan = BuildPlan();
+    DrawList list(target);
     for (auto& pass : plan.passes) {
         if (pass.camera != camera) continue;
         TargetSizeScope scope(camera, target);
         if (camera->clearFlags == Camera::ClearFlags::SolidColor) ClearTarget(target, camera->backgroundColor);
         for (auto& b : pass.items) DrawBatchItem(b, camera, target);
     }
+    list.Finish();
 }
 
 const Texture& Renderer::RenderFrame() {

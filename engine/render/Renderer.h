@@ -3,7 +3,9 @@
 // clear flags) and draws its sprites and camera/world canvases sorted by
 // sorting layer, then order in layer, then hierarchy order; overlay canvases
 // follow on top, sorted the same way. The same code draws headless frames and
-// the window's frames (the window uploads the finished frame).
+// the window's frames (the window uploads the finished frame). A frame's draws
+// are gathered on the calling thread and then rasterised in horizontal bands
+// on the raster threads (see DrawList); the picture is the same for any count.
 #include <string>
 #include <vector>
 

@@ -136,7 +136,11 @@ void Text::Draw(Texture& target, const Affine2& toScreen, PixelRect clip, float 
         auto lines = BreakLines(text, font, px, static_cast<float>(maxW));
         FontLibrary::Face face = FontLibrary::FaceFor(text, FontLibrary::Resolve(font), px);
         TTF_Font* f = FontLibrary::Open(face, px);
-        if (!f || lines.empty()) return;
+        if (!f || lines.empty()) {
+            // Kept as a clear block, so an unusable font is not tried again every frame.
+            cache_.texture = std::make_shared<Texture>(1, 1, Color32{255, 255, 255, 0});
+            return;
+        }
         float lineH = TTF_FontLineSkip(f) * lineSpacing;
         int blockW = 1;
         for (auto& l : lines) blockW = std::max(blockW, static_cast<int>(std::ceil(l.width)) + 2);
