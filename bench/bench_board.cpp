@@ -136,7 +136,8 @@ void BM_TapAndFrame(benchmark::State& state) {
         b.top->gameObject()->SetParent(floor, true);
         b.top->SetItemTile_Undo_Now();
         Engine::Get().Destroy(holder);
-        b.board->barTiles.clear();
+        b.board->listItemSlots.clear();
+        b.board->listCheckUndo_ItemTileSlots.clear();
         Engine::Get().Step(kDt);
         Engine::Get().Advance(0.15, kDt);
         state.ResumeTiming();

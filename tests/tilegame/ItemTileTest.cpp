@@ -2,6 +2,7 @@
 // flights the bar and the helps call.
 #include "BoardTestSupport.h"
 #include "engine/render/Sprite.h"
+#include "tilegame/play/ItemTileSlot.h"
 
 using namespace boardtest;
 
@@ -92,14 +93,14 @@ TEST_F(LevelOneBoard, ATapSendsTheTileToTheBar) {
     EXPECT_NEAR(t->objGroup->localEulerAngles().z, 0, 1e-3);
     // Its own sensor heard the tiles below it leave: it must stay untappable in the bar.
     EXPECT_FALSE(Tappable(t));
-    ASSERT_EQ(board->barTiles.size(), 1u);
+    ASSERT_EQ(board->listItemSlots.size(), 1u);
     // The second tap of the same release (press and release on one collider) does nothing more.
     EXPECT_EQ(sound->Count("PlaySound_BlockClick"), 1);
 }
 
 TEST_F(LevelOneBoard, ATapWithSevenInTheBarChangesNothing) {
     auto* holder = engine::GameObject::Create("FullBar");
-    for (int i = 0; i < 7; ++i) board->barTiles.emplace_back(holder->AddComponent<ItemTile>());
+    for (int i = 0; i < 7; ++i) board->listItemSlots.emplace_back(holder->AddComponent<ItemTileSlot>());
     ItemTile* t = At(0, -2, 1);
     engine::GameObject* parent = t->gameObject()->parent();
     const engine::Vec3 pos = t->gameObject()->localPosition();
@@ -113,7 +114,7 @@ TEST_F(LevelOneBoard, ATapWithSevenInTheBarChangesNothing) {
     EXPECT_EQ(t->sortingLayerName(), "Floor1");
     EXPECT_NEAR(t->objGroup->localScale().x, 1, 1e-4);
     EXPECT_EQ(sound->Count("PlaySound_BlockClick"), 0);
-    EXPECT_EQ(board->barTiles.size(), 7u);
+    EXPECT_EQ(board->listItemSlots.size(), 7u);
     EXPECT_TRUE(DebugContains("Chua the chuyen xuong slot"));
 }
 

@@ -15,10 +15,39 @@
 #include "tilegame/play/ConfigTile.h"
 #include "tilegame/play/GameLevelManager.h"
 #include "tilegame/play/GamePlayManager.h"
+#include "tilegame/play/MusicManager.h"
 #include "tilegame/play/SoundManager.h"
+#include "tilegame/play/StarGroup.h"
 #include "tilegame/play/TileSortingLayers.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentAudioSink.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/FieldVisitor.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 
 using engine::GameObject;
+
+ENGINE_REGISTER_COMPONENT(BoardSoundLog);
+
+void BoardSoundLog::VisitFields(engine::FieldVisitor& v) {
+    if (v.reading()) return;
+    std::string clips, music;
+    if (engine::SilentAudioSink* rec = engine::Audio::recorder()) {
+        for (const engine::AudioEvent& e : rec->oneShots()) {
+            const size_t slash = e.clip.find_last_of('/');
+            clips += (clips.empty() ? "" : " ") + (slash == std::string::npos ? e.clip : e.clip.substr(slash + 1));
+        }
+        music = rec->currentMusic();
+    }
+    v("clips", clips);
+    v("music", music);
+}
+
+void BoardSoundLog::Clear() {
+    if (engine::SilentAudioSink* rec = engine::Audio::recorder()) rec->Clear();
+}
 
 void BuildBoardTestScene() {
     SetTileSortingLayers();
@@ -45,12 +74,34 @@ void BuildBoardTestScene() {
         sr->sortingOrder = -1000;
     }
 
-    GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    // The players survive scene changes: made once, from their templates.
+    SoundManager::Ensure();
+    if (MusicManager* music = MusicManager::Ensure()) music->PlayMusicBG();
+    // The sound record of a headless run starts with each board.
+    GameObject::Create("SoundLog")->AddComponent<BoardSoundLog>()->Clear();
+
+    // The star bar at the top of a canvas over the board.
+    auto* canvasObj = GameObject::Create("Canvas");
+    canvasObj->AddComponent<engine::RectTransform>();
+    canvasObj->AddComponent<engine::Canvas>();
+    auto* scaler = canvasObj->AddComponent<engine::CanvasScaler>();
+    scaler->set_uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->set_referenceResolution({1080, 1920});
+    scaler->set_matchWidthOrHeight(1);
+    StarGroup* stars = nullptr;
+    if (auto starTmpl = engine::Template::Load(kStarGroupTemplate)) {
+        stars = starTmpl->InstantiateAs<StarGroup>(canvasObj);
+        if (stars)
+            if (auto* rt = stars->gameObject()->GetComponent<engine::RectTransform>()) rt->set_anchoredPosition({0, -130});
+    } else {
+        engine::Log::Error(std::string("BoardTest: missing template ") + kStarGroupTemplate);
+    }
 
     auto* playObj = GameObject::Create("GamePlayManager");
     auto* play = playObj->AddComponent<GamePlayManager>();
     const int level = std::clamp(engine::Preferences::GetInt(kBoardTestLevelKey, 1), 1, ConfigTile::MAX_LEVEL);
     play->level = level;
+    play->starGroup = stars;
     ConfigTile::gameState = GAME_STATE::START;
 
     const std::string path = "NewLevel/Level" + std::to_string(level);
@@ -61,7 +112,10 @@ void BuildBoardTestScene() {
     }
     GameObject* board = tmpl->Instantiate();
     if (!board) return;
-    if (auto* manager = board->GetComponent<GameLevelManager>()) manager->InitSlotPosition(kBoardTestBarAnchor);
+    if (auto* manager = board->GetComponent<GameLevelManager>()) {
+        manager->InitSlotPosition(kBoardTestBarAnchor);
+        if (stars) stars->InitStarGroup(manager->configLevelGame);
+    }
 }
 
 void RegisterBoardScenes() {

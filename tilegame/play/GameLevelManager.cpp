@@ -15,6 +15,9 @@
 #include "tilegame/play/ConfigTile.h"
 #include "tilegame/play/GamePlayManager.h"
 #include "tilegame/play/ItemTile.h"
+#include "tilegame/play/ItemTileSlot.h"
+#include "tilegame/play/StarGroup.h"
+#include "tilegame/play/SuggestSearch.h"
 #include "tilegame/play/SoundManager.h"
 #include "tilegame/play/TileSortingLayers.h"
 
@@ -34,9 +37,15 @@ void GameLevelManager::VisitFields(engine::FieldVisitor& v) {
     v("listTileMaps", listTileMaps);
     v("listFloors", listFloors);
     v("slotBG", slotBG);
+    v("itemTileSlotPrefab", itemTileSlotPrefab);
     v("slotParentTranform", slotParentTranform);
     v("posSlotBG", posSlotBG);
     v("indexMoveBoardStart", indexMoveBoardStart);
+    v("listItemSlots", listItemSlots);
+    v("listCheckUndo_ItemTileSlots", listCheckUndo_ItemTileSlots);
+    v("countWinVoice", countWinVoice);
+    v("countVoice", countVoice);
+    v("countMatchedTiles", countMatchedTiles);
 }
 
 void GameLevelManager::Awake() {
@@ -275,26 +284,315 @@ void GameLevelManager::SetNextTut1(ItemTile* tile) {
         if (auto* sr = slotBG->GetComponent<engine::SpriteRenderer>()) sr->sortingLayerName = "Default";
 }
 
-// ------------------------------------------------------------------ bar hooks
+// ------------------------------------------------------------------ bar
 
-bool GameLevelManager::IsItemTileMoveToSlot() {
-    std::erase_if(barTiles, [](const engine::Ref<ItemTile>& t) { return !t; });
-    return static_cast<int>(barTiles.size()) < kBarSize;
+namespace {
+SoundManager* Sound() { return SoundManager::instance.get(); }
+bool SameKind(const ItemTile* a, const ItemTile* b) {
+    return a && b && a->itemData && b->itemData && a->itemData->itemType == b->itemData->itemType;
+}
+}  // namespace
+
+void GameLevelManager::PruneBar() {
+    auto dead = [](const engine::Ref<ItemTileSlot>& s) { return !s; };
+    std::erase_if(listItemSlots, dead);
+    std::erase_if(listCheckUndo_ItemTileSlots, dead);
+}
+
+int GameLevelManager::BarCount() {
+    PruneBar();
+    return static_cast<int>(listItemSlots.size());
+}
+
+bool GameLevelManager::IsItemTileMoveToSlot() { return BarCount() < kBarSize; }
+
+ItemTileSlot* GameLevelManager::SlotOf(const ItemTile* tile) {
+    if (!tile) return nullptr;
+    for (auto& s : listItemSlots)
+        if (s && s->itemTile.get() == tile) return s.get();
+    return nullptr;
+}
+
+std::vector<int> GameLevelManager::BarKinds() {
+    PruneBar();
+    std::vector<int> kinds;
+    for (auto& s : listItemSlots) {
+        ItemTile* t = s->itemTile.get();
+        kinds.push_back(t && t->itemData ? static_cast<int>(t->itemData->itemType) : 0);
+    }
+    return kinds;
+}
+
+GameObject* GameLevelManager::FloorOf(const ItemTile* tile) const {
+    if (!tile || tile->floorIndex < 0 || tile->floorIndex >= static_cast<int>(listFloors.size())) return nullptr;
+    return listFloors[static_cast<size_t>(tile->floorIndex)].get();
+}
+
+int GameLevelManager::FindIndexAddItemTileSlot(ItemTile* tile) {
+    PruneBar();
+    for (int i = static_cast<int>(listItemSlots.size()) - 1; i >= 0; --i)
+        if (SameKind(listItemSlots[static_cast<size_t>(i)]->itemTile.get(), tile)) return i + 1;
+    return static_cast<int>(listItemSlots.size());
+}
+
+ItemTileSlot* GameLevelManager::MakeSlot(int index) {
+    GameObject* parent = slotParentTranform ? slotParentTranform.get() : gameObject();
+    ItemTileSlot* slot = nullptr;
+    if (itemTileSlotPrefab) {
+        slot = itemTileSlotPrefab->InstantiateAs<ItemTileSlot>(parent);
+        if (!slot) Log::Error("GameLevelManager: the slot template has no ItemTileSlot");
+    } else {
+        Log::Error("GameLevelManager: the level has no slot template; a plain slot is used");
+    }
+    if (!slot) slot = GameObject::Create("ItemTileSlot", parent)->AddComponent<ItemTileSlot>();
+    slot->gameObject()->set_name("Slot" + std::to_string(index));
+    slot->gameObject()->set_localPosition(ItemTileSlot::SlotPosition(index));
+    return slot;
 }
 
 void GameLevelManager::AddItemSlot(ItemTile* tile) {
-    if (!tile || !IsItemTileMoveToSlot()) return;
-    const int index = static_cast<int>(barTiles.size());
-    barTiles.emplace_back(tile);
-    // A holder at the slot's place; the tile keeps its world position and flies to the holder's origin.
-    GameObject* parent = slotParentTranform ? slotParentTranform.get() : gameObject();
-    auto* holder = GameObject::Create("Slot" + std::to_string(index), parent);
-    holder->set_localPosition({ItemTile::TILE_SIZE * index - 3.6f, 0, 0});
-    tile->gameObject()->SetParent(holder, true);
-    tile->SetMoveToSlot(index);
+    if (!tile) return;
+    if (SlotOf(tile)) {
+        Log::Error("GameLevelManager: tile " + tile->gameObject()->name() + " is already in the bar");
+        return;
+    }
+    if (BarCount() <= kBarSize - 1) {
+        const int index = FindIndexAddItemTileSlot(tile);
+        ItemTileSlot* slot = MakeSlot(index);
+        tile->gameObject()->SetParent(slot->gameObject(), true);
+        slot->itemTile = tile;
+        tile->SetMoveToSlot(index);
+        listCheckUndo_ItemTileSlots.emplace_back(slot);
+        listItemSlots.insert(listItemSlots.begin() + index, engine::Ref<ItemTileSlot>(slot));
+        StartSlide(kQuickSlideDelay);
+    } else {
+        // The tile was already taken out of play by its tap; it goes back.
+        Log::Error("GameLevelManager: the bar is full; tile " + tile->gameObject()->name() + " stays on the board");
+        if (FloorOf(tile) && tile->gameObject()->parent() == FloorOf(tile)) tile->SetItemTile_Undo_Now();
+    }
+    if (ConfigTile::CheckTutorial_2())
+        if (GamePlayManager* play = GamePlayManager::instance.get()) play->ShowTut2();
 }
 
-void GameLevelManager::SetMoveItemSlot_Finished(ItemTile*) {}
+void GameLevelManager::StartSlide(float delay) {
+    if (gameObject()->activeInHierarchy()) StartRoutine(SlideRoutine(delay));
+}
+
+engine::Routine GameLevelManager::SlideRoutine(float delay) {
+    co_await engine::WaitSeconds(delay);
+    PruneBar();
+    for (size_t i = 0; i < listItemSlots.size(); ++i) listItemSlots[i]->ResetPosSlot(static_cast<int>(i));
+}
+
+std::vector<ItemTileSlot*> GameLevelManager::FindMatch3_ItemTile_Slots(ItemTile* tile) {
+    PruneBar();
+    std::vector<ItemTileSlot*> found;
+    for (auto& s : listItemSlots) {
+        if (SameKind(s->itemTile.get(), tile)) found.push_back(s.get());
+        if (found.size() == 3) break;
+    }
+    return found;
+}
+
+void GameLevelManager::SetMoveItemSlot_Finished(ItemTile* tile) {
+    ItemTileSlot* own = SlotOf(tile);
+    if (!own || own->isMatched) return;
+    std::vector<ItemTileSlot*> match = FindMatch3_ItemTile_Slots(tile);
+    if (match.size() == 3) {
+        if (countWinVoice % 3 == 0) {
+            countWinVoice = 0;
+            const int voice = engine::Random::Range(1, 3);
+            if (SoundManager* s = Sound()) s->PlaySound_Voice(voice);
+        }
+        ++countWinVoice;
+        for (ItemTileSlot* slot : match) {
+            std::erase_if(listItemSlots, [slot](const engine::Ref<ItemTileSlot>& r) { return r.get() == slot; });
+            std::erase_if(listCheckUndo_ItemTileSlots,
+                          [slot](const engine::Ref<ItemTileSlot>& r) { return r.get() == slot; });
+            slot->SetItemSlot_Match3();
+        }
+        countMatchedTiles += 3;
+        StartSlide(kMatchSlideDelay);
+        StartRoutine(CheckGameWin());
+        if (SoundManager* s = Sound()) s->PlaySound_FreeBlock();
+        if (GamePlayManager* play = GamePlayManager::instance.get())
+            if (StarGroup* stars = play->starGroup.get()) stars->AddScore();
+        ConfigTile::AddPiggyBank_Coin();
+        return;
+    }
+    const int count = BarCount();
+    if (count == 4 || count == 6) {
+        countVoice = 0;
+        const int voice = engine::Random::Range(3, 6);
+        if (SoundManager* s = Sound()) s->PlaySound_Voice(voice);
+        ++countVoice;
+    }
+    StartRoutine(CheckGameLose());
+}
+
+bool GameLevelManager::CheckGameFinished() const {
+    for (const auto& floor : listFloors)
+        if (floor && floor->childCount() > 0) return false;
+    return true;
+}
+
+int GameLevelManager::CountItemTileSlot_Have_ItemData(const ItemData* itemData) {
+    PruneBar();
+    int n = 0;
+    for (auto& s : listItemSlots) {
+        ItemTile* t = s->itemTile.get();
+        if (t && itemData && t->itemData.get() == itemData) ++n;
+    }
+    return n;
+}
+
+bool GameLevelManager::CheckGameOver() {
+    if (BarCount() < kBarSize) return false;
+    for (auto& s : listItemSlots) {
+        ItemTile* t = s->itemTile.get();
+        if (t && CountItemTileSlot_Have_ItemData(t->itemData.get()) >= 3) return false;
+    }
+    return true;
+}
+
+engine::Routine GameLevelManager::CheckGameWin() {
+    const bool finished = CheckGameFinished();
+    if (finished)
+        if (SoundManager* s = Sound()) s->PlaySound_Clear();
+    co_await engine::WaitSeconds(kWinDelay);
+    if (finished) SetGameWin();
+}
+
+engine::Routine GameLevelManager::CheckGameLose() {
+    if (BarCount() >= kBarSize)
+        if (SoundManager* s = Sound()) s->PlaySound_NoMoreMove();
+    co_await engine::WaitSeconds(kLoseDelay);
+    if (BarCount() >= kBarSize && CheckGameOver()) SetGameOver();
+}
+
+void GameLevelManager::SetGameWin() {
+    Log::Error("GAME WIN");
+    if (GamePlayManager* play = GamePlayManager::instance.get()) play->SetGameWin();
+}
+
+void GameLevelManager::SetGameOver() {
+    Log::Error("GAME OVER");
+    if (GamePlayManager* play = GamePlayManager::instance.get()) play->SetGameLose();
+}
+
+// ------------------------------------------------------------------ helps
+
+bool GameLevelManager::CheckUndoAvaiable() {
+    PruneBar();
+    return !listCheckUndo_ItemTileSlots.empty();
+}
+
+void GameLevelManager::SetUndo() {
+    PruneBar();
+    if (listCheckUndo_ItemTileSlots.empty()) return;
+    ItemTileSlot* slot = listCheckUndo_ItemTileSlots.back().get();
+    listCheckUndo_ItemTileSlots.pop_back();
+    std::erase_if(listItemSlots, [slot](const engine::Ref<ItemTileSlot>& r) { return r.get() == slot; });
+    if (ItemTile* tile = slot->itemTile.get()) {
+        if (GameObject* floor = FloorOf(tile)) {
+            tile->gameObject()->SetParent(floor, true);
+            tile->SetItemTile_Undo();
+        } else {
+            Log::Error("GameLevelManager: no floor to undo tile " + tile->gameObject()->name() + " to");
+        }
+    }
+    engine::Engine::Get().Destroy(slot->gameObject());
+    StartSlide(kQuickSlideDelay);
+}
+
+void GameLevelManager::SetUndoAll() {
+    PruneBar();
+    while (!listCheckUndo_ItemTileSlots.empty()) {
+        ItemTileSlot* slot = listCheckUndo_ItemTileSlots.back().get();
+        listCheckUndo_ItemTileSlots.pop_back();
+        std::erase_if(listItemSlots, [slot](const engine::Ref<ItemTileSlot>& r) { return r.get() == slot; });
+        if (ItemTile* tile = slot->itemTile.get()) {
+            if (GameObject* floor = FloorOf(tile)) {
+                tile->gameObject()->SetParent(floor, true);
+                tile->SetItemTile_Undo_Now();
+            } else {
+                Log::Error("GameLevelManager: no floor to undo tile " + tile->gameObject()->name() + " to");
+            }
+        }
+        engine::Engine::Get().Destroy(slot->gameObject());
+    }
+}
+
+void GameLevelManager::SetShuffle() {
+    listShuffle_ItemTiles.clear();
+    for (ItemTile* t : CollectBoardTiles()) listShuffle_ItemTiles.emplace_back(t);
+    std::vector<ItemTile*> copy = CollectBoardTiles();
+    std::vector<std::shared_ptr<ItemData>> kinds;
+    kinds.reserve(copy.size());
+    while (!copy.empty()) {
+        const int k = engine::Random::Range(0, static_cast<int>(copy.size()));
+        kinds.push_back(copy[static_cast<size_t>(k)]->itemData);
+        copy.erase(copy.begin() + k);
+    }
+    for (size_t i = 0; i < listShuffle_ItemTiles.size(); ++i) listShuffle_ItemTiles[i]->SetItemTile_Shuffle(kinds[i]);
+}
+
+std::vector<ItemTile*> GameLevelManager::FindSuggestTiles() {
+    listSuggest_ItemTiles.clear();
+    std::vector<SuggestTile> tiles;
+    for (ItemTile* t : CollectBoardTiles()) {
+        listSuggest_ItemTiles.emplace_back(t);
+        tiles.push_back({t->itemData ? static_cast<int>(t->itemData->itemType) : 0, t->GetTouch_Avaiable()});
+    }
+    Log::Debug(Log::Cat("listSuggest_ItemTiles:", listSuggest_ItemTiles.size()));
+    const std::vector<int> bar = BarKinds();
+    if (bar.size() >= 6) Log::Debug("Tim 1 item mo cho xuong");
+    std::vector<ItemTile*> found;
+    for (int i : AI_Suggest(bar, tiles, kBarSize)) found.push_back(listSuggest_ItemTiles[static_cast<size_t>(i)].get());
+    Log::Debug(Log::Cat("listItemTileSuggests:", found.size()));
+    return found;
+}
+
+bool GameLevelManager::CheckSuggestAvaiable() { return !FindSuggestTiles().empty(); }
+
+bool GameLevelManager::SetSuggest() {
+    std::vector<ItemTile*> found = FindSuggestTiles();
+    if (found.empty() || !gameObject()->activeInHierarchy()) return false;
+    std::vector<engine::Ref<ItemTile>> refs(found.begin(), found.end());
+    StartRoutine(SendSuggestTiles(std::move(refs)));
+    return true;
+}
+
+engine::Routine GameLevelManager::SendSuggestTiles(std::vector<engine::Ref<ItemTile>> tiles) {
+    co_await engine::WaitSeconds(0.02);
+    bool spent = false;
+    for (auto& ref : tiles) {
+        ItemTile* tile = ref.get();
+        // The player may have taken the tile, or filled the bar, meanwhile.
+        const bool onBoard = tile && FloorOf(tile) && tile->gameObject()->parent() == FloorOf(tile) && !SlotOf(tile);
+        if (onBoard && IsItemTileMoveToSlot()) {
+            if (!spent) {
+                spent = true;
+                if (GamePlayManager* play = GamePlayManager::instance.get()) play->SetSuggestSuccess();
+            }
+            tile->SetItemTileSuggest();
+        } else {
+            Log::Debug("GameLevelManager: a suggested tile is skipped (gone from the board or no room in the bar)");
+        }
+        co_await engine::WaitSeconds(0.1);
+    }
+}
+
+void GameLevelManager::Revive() {
+    if (gameObject()->activeInHierarchy()) StartRoutine(ReviveRoutine());
+}
+
+engine::Routine GameLevelManager::ReviveRoutine() {
+    co_await engine::WaitSeconds(0.1);
+    SetUndoAll();
+    co_await engine::WaitSeconds(0.1);
+    SetShuffle();
+}
 
 std::vector<ItemTile*> GameLevelManager::CollectBoardTiles() const {
     std::vector<ItemTile*> out;

@@ -5,10 +5,12 @@
 // record with its entry flight, raises the bar background and, once every tile
 // has landed, tells the play screen to start.
 //
-// The bar itself (slots, matches, win and loss) and the helps come later; until
-// then the board keeps a plain list of the tiles sent to the bar, so that taps
-// can be played and tested: `IsItemTileMoveToSlot` answers whether the bar has
-// room and `AddItemSlot` takes a tile into it.
+// It also owns the bar of seven slots under the board: a tapped tile gets a
+// slot right after the last bar tile of its kind and flies into it; on
+// arrival three of a kind clear, the star score and the piggy bank grow and
+// the board is tested for a win; otherwise the bar is tested for a loss one
+// second later. And the board side of the helps: undo, undo-all, shuffle,
+// suggest and revive.
 #include <memory>
 #include <vector>
 
@@ -25,6 +27,7 @@ class GameObject;
 class Tilemap;
 }  // namespace engine
 class ItemTile;
+class ItemTileSlot;
 
 class GameLevelManager : public engine::Component {
     ENGINE_COMPONENT(GameLevelManager)
@@ -44,6 +47,7 @@ public:
     std::vector<engine::Ref<engine::Tilemap>> listTileMaps;
     std::vector<engine::Ref<engine::GameObject>> listFloors;
     engine::Ref<engine::GameObject> slotBG;
+    std::shared_ptr<engine::Template> itemTileSlotPrefab;
     engine::Ref<engine::GameObject> slotParentTranform;
 
     // ---- run time ----
@@ -52,8 +56,16 @@ public:
     int indexMoveBoardStart = -1;
     engine::Ref<engine::GameObject> handGuild;
     std::vector<engine::Ref<ItemTile>> listItemTile_Tutorials;
-    // The tiles sent to the bar, in bar order (stand-in of the bar's slots).
-    std::vector<engine::Ref<ItemTile>> barTiles;
+    // The bar slots in bar order (tiles still flying included), at most 7.
+    std::vector<engine::Ref<ItemTileSlot>> listItemSlots;
+    // The same slots in the order their tiles were tapped (the undo order).
+    std::vector<engine::Ref<ItemTileSlot>> listCheckUndo_ItemTileSlots;
+    int countWinVoice = 0;
+    int countVoice = 0;
+    // Tiles cleared by matches on this board (three per match).
+    int countMatchedTiles = 0;
+    std::vector<engine::Ref<ItemTile>> listShuffle_ItemTiles;
+    std::vector<engine::Ref<ItemTile>> listSuggest_ItemTiles;
 
     // Stores the bar anchor and moves the bar background's parent to world
     // (0, pos.y, 0).
@@ -71,10 +83,43 @@ public:
     void ShowTut1_HandGuild();
     void SetNextTut1(ItemTile* tile);
 
-    // ---- bar hooks ----
+    // ---- bar ----
+    static constexpr float kQuickSlideDelay = 0.01f;
+    static constexpr float kMatchSlideDelay = 0.3f;
+    static constexpr float kWinDelay = 0.5f;
+    static constexpr float kLoseDelay = 1.0f;
+    // True while the bar holds fewer than 7 slots.
     bool IsItemTileMoveToSlot();
+    int BarCount();
+    // Puts the tile into the bar: a new slot at its insert index, the tile's
+    // flight into it, the others slide. A tile already in the bar, or one that
+    // finds the bar full, is refused (the latter goes back to its place).
     void AddItemSlot(ItemTile* tile);
+    int FindIndexAddItemTileSlot(ItemTile* tile);
+    // The tile landed: match, win and loss tests. A tile no longer in the bar
+    // (cleared while flying, or undone) is ignored.
     void SetMoveItemSlot_Finished(ItemTile* tile);
+    std::vector<ItemTileSlot*> FindMatch3_ItemTile_Slots(ItemTile* tile);
+    bool CheckGameFinished() const;
+    bool CheckGameOver();
+    int CountItemTileSlot_Have_ItemData(const ItemData* itemData);
+    // The slot holding `tile` in the bar list, or null.
+    ItemTileSlot* SlotOf(const ItemTile* tile);
+    // Bar slots' kinds in bar order (0 for a slot without a tile).
+    std::vector<int> BarKinds();
+
+    // ---- helps ----
+    bool CheckUndoAvaiable();
+    void SetUndo();
+    void SetUndoAll();
+    void SetShuffle();
+    // Runs the search and sends what it found (true when it found tiles); the
+    // play screen's suggest count is spent at the first tile actually sent.
+    bool SetSuggest();
+    bool CheckSuggestAvaiable();
+    // The search's tiles, without sending them.
+    std::vector<ItemTile*> FindSuggestTiles();
+    void Revive();
 
     // Every tile still on the board: the children of every floor container,
     // floors in list order, children in order.
@@ -91,6 +136,17 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
 private:
+    void PruneBar();
+    ItemTileSlot* MakeSlot(int index);
+    engine::GameObject* FloorOf(const ItemTile* tile) const;
+    void StartSlide(float delay);
+    engine::Routine SlideRoutine(float delay);
+    engine::Routine CheckGameWin();
+    engine::Routine CheckGameLose();
+    engine::Routine SendSuggestTiles(std::vector<engine::Ref<ItemTile>> tiles);
+    engine::Routine ReviveRoutine();
+    void SetGameWin();
+    void SetGameOver();
     engine::Routine ShowSlotBG();
     engine::Routine PlaySound_MoveBoardStart(int floor);
     engine::Routine SetStartLevelGaME();

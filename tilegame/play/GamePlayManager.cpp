@@ -1,8 +1,21 @@
 #include "tilegame/play/GamePlayManager.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/Template.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "tilegame/play/ButtonItemLockManager.h"
+#include "tilegame/play/ConfigLevelGame.h"
 #include "tilegame/play/ConfigTile.h"
+#include "tilegame/play/GameLevelManager.h"
+#include "tilegame/play/StarGroup.h"
+
+using engine::GameObject;
+using engine::Log;
 
 engine::Ref<GamePlayManager> GamePlayManager::instance;
 
@@ -17,19 +30,351 @@ void GamePlayManager::OnDestroy() {
 void GamePlayManager::VisitFields(engine::FieldVisitor& v) {
     v("level", level);
     v("isPlayTest", isPlayTest);
+    v("starGroup", starGroup);
+    v("isRevive", isRevive);
+    v("btnPause", btnPause);
+    v("btnUndo", btnUndo);
+    v("btnSuggest", btnSuggest);
+    v("btnShuffle", btnShuffle);
+    v("btnWatchVideo", btnWatchVideo);
+    v("btnPigBank", btnPigBank);
+    v("txtUndoCount", txtUndoCount);
+    v("txtSuggestCount", txtSuggestCount);
+    v("txtShuffleCount", txtShuffleCount);
+    v("txtUndoAdd", txtUndoAdd);
+    v("txtSuggestAdd", txtSuggestAdd);
+    v("txtShuffleAdd", txtShuffleAdd);
+    v("objUndoBG", objUndoBG);
+    v("objSuggestBG", objSuggestBG);
+    v("objShuffleBG", objShuffleBG);
+    v("tut2Obj", tut2Obj);
+    v("tut3Obj", tut3Obj);
+    v("tut4Obj", tut4Obj);
+    v("timeAutoSuggest_Shuffle", timeAutoSuggest_Shuffle);
+    v("isShowAutoSuggest_Shuffle", isShowAutoSuggest_Shuffle);
+    v("isButtonsReact", isButtonsReact);
+    v("handTarget", handTarget);
+    v("ratePopups", ratePopups);
+    // What the popups were handed, for checks: counts and the last values.
+    int wins = static_cast<int>(winPopups.size()), loses = static_cast<int>(losePopups.size());
+    int lastWinStars = winPopups.empty() ? -1 : winPopups.back().stars;
+    int lastWinCoins = winPopups.empty() ? -1 : winPopups.back().coins;
+    bool lastLoseRevive = !losePopups.empty() && losePopups.back().isRevive;
+    if (!v.reading()) {
+        v("winPopups", wins);
+        v("lastWinStars", lastWinStars);
+        v("lastWinCoins", lastWinCoins);
+        v("losePopups", loses);
+        v("lastLoseRevive", lastLoseRevive);
+    }
+}
+
+void GamePlayManager::Start() {
+    InitHelpButtonLocks();
+    for (GameObject* bg : {objUndoBG.get(), objSuggestBG.get(), objShuffleBG.get()})
+        if (bg) bg->SetActive(true);
+    SetUpdate_CountItem();
 }
 
 void GamePlayManager::SetStartPlayingGame() {
     ++startPlayingCalls;
+    Log::Debug("SetStartPlayingGameSetStartPlayingGame");
     ConfigTile::gameState = GAME_STATE::PLAYING;
-    engine::Log::Debug("GamePlayManager SetStartPlayingGame");
 }
 
-void GamePlayManager::HideTut_HandGuide() { ++hideHandCalls; }
 void GamePlayManager::SetNextTut1(ItemTile*) { ++nextTut1Calls; }
 void GamePlayManager::ShowTut1_HandGuild() {}
 // Tutorial 1 ends: its panel goes (with the screen) and it is stored as done.
 void GamePlayManager::HideTut1() {
     ++hideTut1Calls;
     ConfigTile::SetTut_1_Finished();
+}
+
+// ------------------------------------------------------------------ tutorials 2 to 4
+
+void GamePlayManager::ShowTut2() {
+    ConfigTile::isShowTut2 = true;
+    if (GameObject* b = btnUndo.get()) b->SetAsLastSibling();
+    if (tut2Obj) tut2Obj->SetActive(true);
+    ShowTut2_HandGuild();
+}
+
+void GamePlayManager::HideTut2() {
+    if (handGuild) engine::Engine::Get().Destroy(handGuild.get());
+    handGuild.reset();
+    handTarget.clear();
+    if (tut2Obj) tut2Obj->SetActive(false);
+    if (GameObject* b = btnUndo.get()) b->SetSiblingIndex(1);
+    ConfigTile::isShowTut2 = false;
+    ConfigTile::SetTut_2_Finished();
+}
+
+void GamePlayManager::HideTut3() {
+    HideTut_HandGuide();
+    if (tut3Obj) tut3Obj->SetActive(false);
+    if (GameObject* b = btnSuggest.get()) b->SetSiblingIndex(2);
+    ConfigTile::isShowTut3 = false;
+    ConfigTile::SetTut_3_Finished();
+}
+
+void GamePlayManager::HideTut4() {
+    HideTut_HandGuide();
+    if (tut4Obj) tut4Obj->SetActive(false);
+    if (GameObject* b = btnShuffle.get()) b->SetSiblingIndex(3);
+    ConfigTile::isShowTut4 = false;
+    ConfigTile::SetTut_4_Finished();
+}
+
+// ------------------------------------------------------------------ win and loss
+
+void GamePlayManager::SetFinishedGame() {
+    isButtonsReact = false;
+    ApplyButtonStates();
+}
+
+void GamePlayManager::SetGameWin() {
+    if (ConfigTile::gameState == GAME_STATE::WIN) return;
+    SetFinishedGame();
+    ConfigTile::gameState = GAME_STATE::WIN;
+    const int stars = starGroup ? starGroup->GetCurrStar() : 0;
+    int coins = 0;
+    if (GameLevelManager* board = GameLevelManager::instance.get()) {
+        const auto& values = board->configLevelGame.listRewards_CoinValue;
+        if (stars >= 0 && stars < static_cast<int>(values.size())) coins = values[static_cast<size_t>(stars)];
+        else Log::Error(Log::Cat("GamePlayManager: the level has no coin value for ", stars, " stars"));
+    }
+    OpenWinPopup(level, stars, coins);
+    ConfigTile::SetCurrLevel(level + 1);
+    ConfigTile::currSelectLevel = ConfigTile::currLevel;
+    if (level >= kRateFirstLevel && level % kRateInterval == 0 && !ConfigTile::GetRate()) OpenRatePopup();
+}
+
+void GamePlayManager::SetGameLose() {
+    if (ConfigTile::gameState == GAME_STATE::LOSE) return;
+    SetFinishedGame();
+    ConfigTile::gameState = GAME_STATE::LOSE;
+    OpenLosePopup(level, isRevive);
+}
+
+void GamePlayManager::SetRevive_Success() {
+    isRevive = true;
+    if (starGroup) starGroup->Revive_InitStarGroup();
+    ConfigTile::gameState = GAME_STATE::PLAYING;
+    isButtonsReact = true;
+    ApplyButtonStates();
+}
+
+void GamePlayManager::SetUnPause() { ConfigTile::gameState = GAME_STATE::PLAYING; }
+
+void GamePlayManager::OpenRatePopup() {
+    if (gameObject()->activeInHierarchy()) StartRoutine(RatePopupRoutine());
+}
+
+engine::Routine GamePlayManager::RatePopupRoutine() {
+    co_await engine::WaitSeconds(0.5);
+    ShowRatePopup();
+}
+
+void GamePlayManager::OpenWinPopup(int lv, int stars, int coins) {
+    Log::Debug(Log::Cat("GamePlayManager: win popup (level ", lv, ", stars ", stars, ", coins ", coins, ")"));
+    winPopups.push_back({lv, stars, coins});
+}
+
+void GamePlayManager::OpenLosePopup(int lv, bool revived) {
+    Log::Debug(Log::Cat("GamePlayManager: lose popup (level ", lv, ", revived ", revived ? "true" : "false", ")"));
+    losePopups.push_back({lv, revived});
+}
+
+void GamePlayManager::ShowRatePopup() { ++ratePopups; }
+
+void GamePlayManager::OpenBuyItemPopup(ITEMHELP_TYPE kind) {
+    ConfigTile::gameState = GAME_STATE::SHOP;
+    ShowBuyItemPopup(kind);
+}
+
+void GamePlayManager::ShowBuyItemPopup(ITEMHELP_TYPE kind) { buyItemPopups.push_back(kind); }
+
+// ------------------------------------------------------------------ help buttons
+
+int GamePlayManager::HelpFirstLevel(ITEMHELP_TYPE kind) {
+    switch (kind) {
+        case ITEMHELP_TYPE::UNDO: return 2;
+        case ITEMHELP_TYPE::SUGGEST: return 3;
+        case ITEMHELP_TYPE::SHUFFLE: return 4;
+    }
+    return 2;
+}
+
+bool GamePlayManager::IsHelpButtonReacting(ITEMHELP_TYPE kind) const {
+    return isButtonsReact && level >= HelpFirstLevel(kind);
+}
+
+void GamePlayManager::ApplyButtonStates() {
+    auto set = [](GameObject* button, bool on) {
+        if (!button) return;
+        if (auto* sel = button->GetComponent<engine::Selectable>()) sel->interactable = on;
+    };
+    set(btnPause.get(), isButtonsReact);
+    set(btnWatchVideo.get(), isButtonsReact);
+    set(btnPigBank.get(), isButtonsReact);
+    set(btnUndo.get(), IsHelpButtonReacting(ITEMHELP_TYPE::UNDO));
+    set(btnSuggest.get(), IsHelpButtonReacting(ITEMHELP_TYPE::SUGGEST));
+    set(btnShuffle.get(), IsHelpButtonReacting(ITEMHELP_TYPE::SHUFFLE));
+}
+
+void GamePlayManager::InitHelpButtonLocks() {
+    ApplyButtonStates();
+    const std::pair<GameObject*, ITEMHELP_TYPE> buttons[] = {{btnUndo.get(), ITEMHELP_TYPE::UNDO},
+                                                             {btnSuggest.get(), ITEMHELP_TYPE::SUGGEST},
+                                                             {btnShuffle.get(), ITEMHELP_TYPE::SHUFFLE}};
+    for (auto [button, kind] : buttons)
+        if (button)
+            if (auto* lock = button->GetComponent<ButtonItemLockManager>())
+                lock->ShowButtonItem_Lock(level < HelpFirstLevel(kind));
+}
+
+void GamePlayManager::SetUpdate_CountItem() {
+    Log::Debug("SetFreeItem_SuccessSetFreeItem_Success");
+    struct Help {
+        ITEMHELP_TYPE kind;
+        engine::Text* count;
+        GameObject* add;
+        GameObject* button;
+    };
+    const Help helps[] = {{ITEMHELP_TYPE::UNDO, txtUndoCount.get(), txtUndoAdd.get(), btnUndo.get()},
+                          {ITEMHELP_TYPE::SUGGEST, txtSuggestCount.get(), txtSuggestAdd.get(), btnSuggest.get()},
+                          {ITEMHELP_TYPE::SHUFFLE, txtShuffleCount.get(), txtShuffleAdd.get(), btnShuffle.get()}};
+    bool allAbove0 = true;
+    for (const Help& h : helps) {
+        const int n = ConfigTile::GetCount_ItemHelp(h.kind);
+        if (h.count) {
+            h.count->text = std::to_string(n);
+            h.count->gameObject()->SetActive(true);
+        }
+        if (h.add) h.add->SetActive(false);
+        if (n == 0) {
+            allAbove0 = false;
+            if (h.add) h.add->SetActive(true);
+            if (h.count) {
+                h.count->gameObject()->SetActive(false);
+                h.count->text = "+";
+            }
+        } else if (h.button) {
+            if (auto* lock = h.button->GetComponent<ButtonItemLockManager>())
+                lock->ShowButtonItem_Lock(level < HelpFirstLevel(h.kind));
+        }
+    }
+    if (allAbove0) ConfigTile::countShowFreeItem = 0;
+}
+
+void GamePlayManager::ShowCountBG(ITEMHELP_TYPE kind) {
+    GameObject* bg = kind == ITEMHELP_TYPE::UNDO      ? objUndoBG.get()
+                     : kind == ITEMHELP_TYPE::SUGGEST ? objSuggestBG.get()
+                                                      : objShuffleBG.get();
+    if (bg) bg->SetActive(true);
+}
+
+void GamePlayManager::TouchUndo() {
+    if (!IsHelpButtonReacting(ITEMHELP_TYPE::UNDO)) return;
+    Log::Error("Touch Undo");
+    GameLevelManager* board = GameLevelManager::instance.get();
+    const int count = ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::UNDO);
+    if (board && board->CheckUndoAvaiable() && count >= 1) {
+        board->SetUndo();
+        ConfigTile::SetCount_ItemHelp(ITEMHELP_TYPE::UNDO, count - 1);
+        SetUpdate_CountItem();
+        ShowCountBG(ITEMHELP_TYPE::UNDO);
+        if (ConfigTile::CheckTutorial_2() && ConfigTile::isShowTut2) HideTut2();
+    } else if (count <= 0) {
+        OpenBuyItemPopup(ITEMHELP_TYPE::UNDO);
+    }
+    HideTut_HandGuide();
+}
+
+void GamePlayManager::TouchShuffle() {
+    if (!IsHelpButtonReacting(ITEMHELP_TYPE::SHUFFLE)) return;
+    Log::Error("Touch Shuffle");
+    const int count = ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE);
+    if (count >= 1) {
+        if (GameLevelManager* board = GameLevelManager::instance.get()) board->SetShuffle();
+        ConfigTile::SetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE, count - 1);
+        SetUpdate_CountItem();
+        ShowCountBG(ITEMHELP_TYPE::SHUFFLE);
+        if (ConfigTile::CheckTutorial_4() && ConfigTile::isShowTut4) HideTut4();
+    } else {
+        OpenBuyItemPopup(ITEMHELP_TYPE::SHUFFLE);
+    }
+    HideTut_HandGuide();
+}
+
+void GamePlayManager::TouchSuggest() {
+    if (!IsHelpButtonReacting(ITEMHELP_TYPE::SUGGEST)) return;
+    Log::Error("Touch Suggest");
+    const int count = ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::SUGGEST);
+    if (count >= 1) {
+        if (GameLevelManager* board = GameLevelManager::instance.get()) board->SetSuggest();
+        if (ConfigTile::CheckTutorial_3() && ConfigTile::isShowTut3) HideTut3();
+    } else {
+        OpenBuyItemPopup(ITEMHELP_TYPE::SUGGEST);
+    }
+    HideTut_HandGuide();
+}
+
+void GamePlayManager::SetSuggestSuccess() {
+    const int count = ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::SUGGEST);
+    ConfigTile::SetCount_ItemHelp(ITEMHELP_TYPE::SUGGEST, count > 0 ? count - 1 : 0);
+    SetUpdate_CountItem();
+    ShowCountBG(ITEMHELP_TYPE::SUGGEST);
+}
+
+// ------------------------------------------------------------------ idle hint
+
+void GamePlayManager::Update() { TickIdleHint(engine::Time::deltaTime()); }
+
+void GamePlayManager::TickIdleHint(float dt) {
+    if (ConfigTile::gameState != GAME_STATE::PLAYING || level < kIdleHintFirstLevel || isShowAutoSuggest_Shuffle) return;
+    timeAutoSuggest_Shuffle += dt;
+    if (timeAutoSuggest_Shuffle >= ConfigTile::AUTO_TIME_TO_SUGGEST_SHUFFLE) ShowAutoSuggest_Shuffle();
+}
+
+void GamePlayManager::ShowAutoSuggest_Shuffle() {
+    timeAutoSuggest_Shuffle = 0;
+    isShowAutoSuggest_Shuffle = true;
+    if (IsBlockingPopupOpen()) return;
+    GameLevelManager* board = GameLevelManager::instance.get();
+    if (board && board->CheckSuggestAvaiable() && ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::SUGGEST) >= 1)
+        ShowTut3_HandGuild();
+    else if (ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE) >= 1)
+        ShowTut4_HandGuild();
+    else
+        ShowTut3_HandGuild();
+}
+
+void GamePlayManager::ShowHandAt(GameObject* button, const char* target) {
+    handTarget = target;
+    if (!handGuild) {
+        if (auto hand = engine::Template::Load(kHandTemplate)) handGuild = hand->Instantiate(gameObject());
+        else Log::Error(std::string("GamePlayManager: missing template ") + kHandTemplate);
+    }
+    if (handGuild && button) {
+        const engine::Vec3 p = button->position();
+        handGuild->set_position({p.x, p.y, 0});
+    }
+}
+
+void GamePlayManager::ShowTut2_HandGuild() { ShowHandAt(btnUndo.get(), "undo"); }
+void GamePlayManager::ShowTut3_HandGuild() { ShowHandAt(btnSuggest.get(), "suggest"); }
+void GamePlayManager::ShowTut4_HandGuild() { ShowHandAt(btnShuffle.get(), "shuffle"); }
+
+void GamePlayManager::HideTut_HandGuide() {
+    ++hideHandCalls;
+    if (handGuild) engine::Engine::Get().Destroy(handGuild.get());
+    handGuild.reset();
+    handTarget.clear();
+    ResetTimeAutoSuggest();
+}
+
+void GamePlayManager::ResetTimeAutoSuggest() {
+    timeAutoSuggest_Shuffle = 0;
+    isShowAutoSuggest_Shuffle = false;
 }

@@ -50,6 +50,13 @@ void ItemTile::VisitFields(engine::FieldVisitor& v) {
     v("isTileTutorial", isTileTutorial);
 }
 
+void ItemTile::OnDestroy() {
+    // The tweens of the group would otherwise outlive a tile cleared with its slot.
+    tween::Kill(gameObject());
+    if (objGroup) tween::Kill(objGroup.get());
+    CancelInvoke();
+}
+
 void ItemTile::Awake() {
     touchCollider2D = gameObject()->GetComponent<engine::BoxCollider2D>();
     if (touchCollider2D) touchCollider2D->set_enabled(true);
@@ -311,9 +318,14 @@ void ItemTile::SetMoveToSlot(int indexSlot) {
 }
 
 void ItemTile::SetItemTile_Match3(std::function<void()> callback) {
+    // A tile cleared while still flying to its slot ends its flight inside the
+    // clear: its arrival (sound, match test) never comes.
+    KillTweens();
     GameObject* group = objGroup ? objGroup.get() : gameObject();
     const float angle = RandomAngle();
     match_Sequence = tween::NewSequence();
+    if (gameObject()->localPosition() != Vec3{0, 0, 0})
+        match_Sequence.Insert(0, tween::LocalMove(gameObject(), {0, 0, 0}, 0.3f).SetEase(Ease::OutQuad));
     match_Sequence.SetLink(gameObject())
         .Insert(0, tween::Scale(group, 1.1f, 0.1f).SetEase(Ease::OutQuad))
         .Insert(0, tween::LocalRotateZ(group, angle, 0.1f))

@@ -91,6 +91,7 @@ public:
     static std::string IconPath(const ItemData& kind);
 
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void OnMouseDown() override;
     void OnMouseUp() override;

@@ -63,6 +63,7 @@ std::string LevelToTemplateJson(const Level& lv) {
     for (size_t f = 0; f < floors; ++f) s += (f ? ", " : "") + Ref("Floors/Floor" + std::to_string(f));
     s += "],\n";
     s += "  \"slotBG\": " + Ref("Slot/SlotBG") + ",\n";
+    s += "  \"itemTileSlotPrefab\": \"" + std::string(kSlotTemplatePath) + "\",\n";
     s += "  \"slotParentTranform\": " + Ref("Slot/Slots") + "\n";
     s += " }}],\n";
     s += " \"children\": [\n";
