@@ -12,6 +12,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "tilegame/meta/KitDemoScene.h"
+#include "tilegame/meta/TileScenes.h"
 #include "tilegame/play/BoardScenes.h"
 
 bool ParseAppOptions(int argc, char** argv, AppOptions& opts, std::vector<std::string>& rest, std::string& error) {
@@ -78,10 +79,12 @@ void BootApp(const AppOptions& opts) {
     if (ec) Log::Error("cannot create the folder of the preferences store " + prefs + ": " + ec.message());
     Preferences::Open(prefs);
 
-    // Until the game's own scenes are in place, the app starts in the showcase.
+    // The showcase stays reachable as build scene 0; the game starts at its
+    // first scene, build scene 1.
     RegisterSampleScene(0);
     RegisterKitSampleScenes();
     RegisterBoardScenes();
     RegisterKitDemoScene();
-    Engine::Get().LoadScene(0);
+    RegisterTileScenes();
+    Engine::Get().LoadScene(kTileFirstSceneIndex);
 }
