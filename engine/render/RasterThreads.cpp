@@ -19,38 +19,53 @@ namespace {
 
 constexpr int kMaxThreads = 64;
 
-// Workers wait for a new generation, take task numbers from a shared counter
-// until none are left, and report back; the caller waits for every worker to
-// report, so nothing of a job is touched after Run returns.
+// Workers sleep until a job is published, then claim its task numbers one at
+// a time. The caller takes part and returns once every task has finished; it
+// does not wait for workers that have not woken yet. A claim carries the job's
+// generation, so a worker late for one job can never take a task of the next.
 struct Pool {
     std::mutex runMutex;  // one Run at a time
     std::mutex m;
     std::condition_variable wake, done;
     std::vector<std::thread> workers;
-    uint64_t generation = 0;
     bool stop = false;
+    // The current job, published under m.
+    uint32_t generation = 0;
     const std::function<void(int)>* task = nullptr;
     int tasks = 0;
-    std::atomic<int> next{0};
-    int busy = 0;
+    // generation << 32 | the next task number.
+    std::atomic<uint64_t> cursor{0};
+    std::atomic<int> finished{0};
     pid_t owner = 0;
 
-    void Drain() {
-        for (int i = next.fetch_add(1, std::memory_order_relaxed); i < tasks;
-             i = next.fetch_add(1, std::memory_order_relaxed))
-            (*task)(i);
+    // Runs tasks of job `gen` while any are left to claim.
+    void Work(uint32_t gen, const std::function<void(int)>* t, int n) {
+        for (;;) {
+            uint64_t c = cursor.load(std::memory_order_acquire);
+            do {
+                if (static_cast<uint32_t>(c >> 32) != gen || static_cast<int>(c & 0xffffffffu) >= n) return;
+            } while (!cursor.compare_exchange_weak(c, c + 1, std::memory_order_acq_rel));
+            (*t)(static_cast<int>(c & 0xffffffffu));
+            if (finished.fetch_add(1, std::memory_order_acq_rel) + 1 == n) {
+                std::lock_guard<std::mutex> lk(m);
+                done.notify_all();
+            }
+        }
     }
 
-    void Loop(uint64_t seen) {
+    void Loop(uint32_t seen) {
         for (;;) {
-            std::unique_lock<std::mutex> lk(m);
-            wake.wait(lk, [&] { return stop || generation != seen; });
-            if (stop) return;
-            seen = generation;
-            lk.unlock();
-            Drain();
-            lk.lock();
-            if (--busy == 0) done.notify_all();
+            const std::function<void(int)>* t;
+            int n;
+            {
+                std::unique_lock<std::mutex> lk(m);
+                wake.wait(lk, [&] { return stop || generation != seen; });
+                if (stop) return;
+                seen = generation;
+                t = task;
+                n = tasks;
+            }
+            Work(seen, t, n);
         }
     }
 
@@ -66,7 +81,7 @@ struct Pool {
             stop = false;
         }
         owner = getpid();
-        uint64_t gen = generation;
+        uint32_t gen = generation;
         for (int i = 0; i < count; ++i) workers.emplace_back([this, gen] { Loop(gen); });
     }
 };
@@ -120,19 +135,19 @@ void RasterThreads::Run(int n, const std::function<void(int)>& task) {
     }
     const int wanted = Count() - 1;
     if (static_cast<int>(p.workers.size()) != wanted) p.Resize(wanted);
+    uint32_t gen;
     {
         std::lock_guard<std::mutex> lk(p.m);
+        gen = ++p.generation;
         p.task = &task;
         p.tasks = n;
-        p.next.store(0, std::memory_order_relaxed);
-        p.busy = static_cast<int>(p.workers.size());
-        ++p.generation;
+        p.finished.store(0, std::memory_order_relaxed);
+        p.cursor.store(static_cast<uint64_t>(gen) << 32, std::memory_order_release);
     }
     p.wake.notify_all();
-    p.Drain();
+    p.Work(gen, &task, n);
     std::unique_lock<std::mutex> lk(p.m);
-    p.done.wait(lk, [&] { return p.busy == 0; });
-    p.task = nullptr;
+    p.done.wait(lk, [&] { return p.finished.load(std::memory_order_acquire) == n; });
 }
 
 }  // namespace engine
