@@ -20,6 +20,7 @@
 #include "tilegame/play/GamePlayManager.h"
 #include "tilegame/play/ItemTile.h"
 #include "tilegame/play/ItemTileCheckCollision.h"
+#include "tilegame/play/SuggestSearch.h"
 #include "tools/levelgen/LevelIO.h"
 
 using namespace engine;
@@ -145,8 +146,24 @@ void BM_TapAndFrame(benchmark::State& state) {
     Engine::Get().Reset();
 }
 
+// The suggest search over the largest board (every tile, a third of them
+// tappable) for each bar of 0 to 6 slots whose kinds have no tappable partner,
+// so that every step of the search runs.
+void BM_SuggestSearch(benchmark::State& state) {
+    Random::InitState(3);
+    std::vector<SuggestTile> tiles;
+    for (int i = 0; i < 219; ++i) tiles.push_back({1 + Random::Range(0, 19), i % 3 == 0});
+    std::vector<std::vector<int>> bars;
+    for (int n = 0; n <= 6; ++n) bars.push_back(std::vector<int>(static_cast<size_t>(n), 20));
+    size_t found = 0;
+    for (auto _ : state)
+        for (auto& bar : bars) found += AI_Suggest(bar, tiles).size();
+    benchmark::DoNotOptimize(found);
+}
+
 }  // namespace
 
+BENCHMARK(BM_SuggestSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadAndDealLargestLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TapCoverUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TapAndFrame)->Unit(benchmark::kMicrosecond);
