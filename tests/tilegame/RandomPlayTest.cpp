@@ -33,7 +33,7 @@ protected:
 }  // namespace
 
 TEST_F(RandomPlay, TapsAndHelpsNeverLoseOrDoubleATile) {
-    const int levels[] = {2, 7, 15, 40, 90, 150, 300, 500, 700, 850, 1000};
+    const int levels[] = {2, 5, 7, 12, 15, 25, 40, 60, 90, 150, 300, 500, 1000};
     int steps = 0, wins = 0, losses = 0;
     for (int level : levels) {
         SCOPED_TRACE(level);
@@ -49,7 +49,7 @@ TEST_F(RandomPlay, TapsAndHelpsNeverLoseOrDoubleATile) {
         int revives = 0;
         for (int step = 0; step < 400 && ConfigTile::gameState != GAME_STATE::WIN; ++step, ++steps) {
             if (ConfigTile::gameState == GAME_STATE::LOSE) {
-                if (revives++ == 15) break;
+                if (revives++ == 30) break;
                 b->Revive();
                 Run(0.25);
                 play->SetRevive_Success();
@@ -85,6 +85,7 @@ TEST_F(RandomPlay, TapsAndHelpsNeverLoseOrDoubleATile) {
         wins += ConfigTile::gameState == GAME_STATE::WIN;
         losses += static_cast<int>(play->losePopups.size());
     }
+    RecordProperty("steps", steps);
     EXPECT_GE(steps, 2000);
     EXPECT_GE(wins, 1);
     EXPECT_GE(losses, 1);
