@@ -65,6 +65,7 @@ protected:
         engine::Preferences::Open((dir_ / "prefs.json").string());
         ConfigTile::ResetRunState();
         Language::ResetMain();
+        Language::main().SetLanguage(10, false);
         engine::Random::InitState(7);
         engine::Log::SetDebugEnabled(true);
         engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {

@@ -1,17 +1,27 @@
 #include "tilegame/play/GamePlayManager.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/Template.h"
 #include "engine/ui/Selectable.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "foundation/Language.h"
+#include "tilegame/meta/EndGamePopup.h"
+#include "tilegame/meta/KTUIButton.h"
+#include "tilegame/meta/KTUIView.h"
 #include "tilegame/play/ButtonItemLockManager.h"
 #include "tilegame/play/ConfigLevelGame.h"
 #include "tilegame/play/ConfigTile.h"
 #include "tilegame/play/GameLevelManager.h"
+#include "tilegame/play/SoundManager.h"
 #include "tilegame/play/StarGroup.h"
 
 using engine::GameObject;
@@ -24,12 +34,23 @@ ENGINE_REGISTER_COMPONENT(GamePlayManager);
 void GamePlayManager::Awake() { instance = this; }
 
 void GamePlayManager::OnDestroy() {
+    showSequence_.Kill();
     if (instance.get() == this) instance.reset();
 }
 
 void GamePlayManager::VisitFields(engine::FieldVisitor& v) {
     v("level", level);
+    v("isTest", isTest);
     v("isPlayTest", isPlayTest);
+    v("txtLevel", txtLevel);
+    v("bgFooter", bgFooter);
+    v("lockGroup", lockGroup);
+    v("levelGame", levelGame);
+    v("tut1Obj", tut1Obj);
+    v("slotBGTranform", slotBGTranform);
+    v("isBoardWon", isBoardWon);
+    v("isBoardLost", isBoardLost);
+    v("showWaves", showWaves);
     v("starGroup", starGroup);
     v("isRevive", isRevive);
     v("btnPause", btnPause);
@@ -69,25 +90,214 @@ void GamePlayManager::VisitFields(engine::FieldVisitor& v) {
     }
 }
 
+int GamePlayManager::ChooseLevel(bool test, int sceneLevel) {
+    int lv = sceneLevel;
+    if (!test) {
+        if (ConfigTile::isSelectLevel) {
+            ConfigTile::isSelectLevel = false;
+            lv = ConfigTile::currSelectLevel;
+        } else {
+            lv = engine::Preferences::GetInt(ConfigTile::CURR_LEVEL, 0);
+        }
+    }
+    return std::clamp(lv, 1, ConfigTile::MAX_LEVEL);
+}
+
+std::string GamePlayManager::LevelLabel(int lv) { return Language::main().GetString("Level") + ": " + std::to_string(lv); }
+
 void GamePlayManager::Start() {
-    InitHelpButtonLocks();
+    // Only a screen with a bar anchor and no board yet plays a level of its
+    // own; the board test scenes and set-ups keep their level, board and
+    // interface as they are.
+    ownsBoard_ = slotBGTranform && GameLevelManager::instance.get() == nullptr;
+    if (lockGroup) lockGroup->SetActive(true);
+    isRevive = false;
+    isBoardWon = isBoardLost = false;
+    BindButtons();
+    if (ownsBoard_) level = ChooseLevel(isTest, level);
+    if (txtLevel) txtLevel->text = LevelLabel(level);
+    if (!ownsBoard_) {
+        // The test scenes lay out no interface: the help buttons only get their locks and counts.
+        InitHelpButtonLocks();
+        for (GameObject* bg : {objUndoBG.get(), objSuggestBG.get(), objShuffleBG.get()})
+            if (bg) bg->SetActive(true);
+        SetUpdate_CountItem();
+        return;
+    }
+    ConfigTile::gameState = GAME_STATE::START;
+    LoadLevelGame();
+    InitViews();
+    InitViews_ShowView();
+}
+
+void GamePlayManager::BindButtons() {
+    auto bind = [](const engine::Ref<GameObject>& button, std::function<void()> fn) {
+        if (GameObject* b = button.get())
+            if (auto* k = b->GetComponent<KTUIButton>()) k->OnPointerClickCallBack_Completed.AddListener(std::move(fn));
+    };
+    bind(btnPause, [this] { TouchPause(); });
+    bind(btnUndo, [this] { TouchUndo(); });
+    bind(btnSuggest, [this] { TouchSuggest(); });
+    bind(btnShuffle, [this] { TouchShuffle(); });
+    bind(btnWatchVideo, [this] { TouchWatchVideo(); });
+    bind(btnPigBank, [this] { TouchPiggyBank(); });
+}
+
+void GamePlayManager::LoadLevelGame() {
+    const std::string path = kLevelTemplate + std::to_string(level);
+    auto tmpl = engine::Template::Load(path);
+    if (!tmpl) {
+        Log::Error("GamePlayManager: missing level template " + path);
+        return;
+    }
+    levelGame = tmpl->Instantiate();
+    GameLevelManager* board = levelGame ? levelGame->GetComponent<GameLevelManager>() : nullptr;
+    if (!board) {
+        Log::Error("GamePlayManager: level template " + path + " has no board");
+        return;
+    }
+    SetSlotBGPos();
+    if (slotBGTranform) board->InitSlotPosition(slotBGTranform->position());
+    if (starGroup) starGroup->InitStarGroup(board->configLevelGame);
+    StartRoutine(InitSlotPositionAgain());
+}
+
+// Once the screen's layout has settled, the bar follows the anchor again.
+engine::Routine GamePlayManager::InitSlotPositionAgain() {
+    co_await engine::WaitSeconds(0.02);
+    SetSlotBGPos();
+    if (GameLevelManager* board = GameLevelManager::instance.get())
+        if (slotBGTranform) board->InitSlotPosition(slotBGTranform->position());
+}
+
+void GamePlayManager::SetSlotBGPos() {
+    if (!slotBGTranform) return;
+    const engine::Vec3 p = slotBGTranform->position();
+    Log::Debug(Log::Cat("slotBGTranform: (", p.x, ", ", p.y, ", ", p.z, ")"));
+}
+
+void GamePlayManager::InitViews() {
+    for (GameObject* g : {btnPause.get(), btnUndo.get(), btnSuggest.get(), btnShuffle.get(), btnWatchVideo.get(),
+                          btnPigBank.get(), bgFooter.get()})
+        if (g) g->SetActive(false);
+    if (starGroup) starGroup->gameObject()->SetActive(false);
+    if (txtLevel) txtLevel->gameObject()->SetActive(false);
     for (GameObject* bg : {objUndoBG.get(), objSuggestBG.get(), objShuffleBG.get()})
         if (bg) bg->SetActive(true);
+    InitHelpButtonLocks();
     SetUpdate_CountItem();
+}
+
+void GamePlayManager::ShowViewOf(GameObject* go) {
+    if (!go) return;
+    if (auto* view = go->GetComponent<KTUIView>()) view->ShowView();
+    else go->SetActive(true);
+}
+
+void GamePlayManager::InitViews_ShowView() {
+    engine::Ref<GamePlayManager> self = this;
+    auto step = [self](std::function<void(GamePlayManager&)> fn) {
+        return [self, fn] {
+            if (auto* p = self.get()) fn(*p);
+        };
+    };
+    showSequence_ = engine::tween::NewSequence().SetLink(this);
+    showSequence_.InsertCallback(0.2f, step([](GamePlayManager& p) {
+        if (auto* s = SoundManager::instance.get()) s->PlaySound_ShowView();
+        p.ShowViewOf(p.bgFooter.get());
+        p.ShowViewOf(p.btnPigBank.get());
+        p.ShowViewOf(p.btnUndo.get());
+        p.showWaves = 1;
+    }));
+    showSequence_.InsertCallback(0.5f, step([](GamePlayManager& p) {
+        if (p.txtLevel) p.ShowViewOf(p.txtLevel->gameObject());
+        if (p.starGroup) p.ShowViewOf(p.starGroup->gameObject());
+        p.ShowViewOf(p.btnSuggest.get());
+        p.showWaves = 2;
+    }));
+    showSequence_.InsertCallback(0.7f, step([](GamePlayManager& p) {
+        p.ShowViewOf(p.btnPause.get());
+        p.ShowViewOf(p.btnWatchVideo.get());
+        p.ShowViewOf(p.btnShuffle.get());
+        p.showWaves = 3;
+    }));
+    showSequence_.InsertCallback(1.5f, [] {});
 }
 
 void GamePlayManager::SetStartPlayingGame() {
     ++startPlayingCalls;
     Log::Debug("SetStartPlayingGameSetStartPlayingGame");
     ConfigTile::gameState = GAME_STATE::PLAYING;
+    if (ConfigTile::CheckTutorial_1()) ShowTut1();
+    if (ConfigTile::CheckTutorial_3()) ShowTut3();
+    if (ConfigTile::CheckTutorial_4()) ShowTut4();
+    Log::Debug(Log::Cat("SetStartPlayingGame:", level));
+    Log::Debug(std::string("SetStartPlayingGame:") +
+               (ConfigTile::GetTut_Finished(TUT::TUT_TOUCHSPIN_LEVEL5) ? "True" : "False"));
+    // The level-5 spin offer waits for the spin wheel: it is neither made nor
+    // marked as made while the scene has no wheel to open.
+    if (level == 5 && !ConfigTile::GetTut_Finished(TUT::TUT_TOUCHSPIN_LEVEL5) && ConfigTile::CheckSpinAvaiable() &&
+        OpenSpinPopup()) {
+        ConfigTile::SetTut_Finished(TUT::TUT_TOUCHSPIN_LEVEL5);
+        ConfigTile::gameState = GAME_STATE::SHOP;
+    }
+    if (lockGroup) lockGroup->SetActive(false);
 }
 
 void GamePlayManager::SetNextTut1(ItemTile*) { ++nextTut1Calls; }
 void GamePlayManager::ShowTut1_HandGuild() {}
-// Tutorial 1 ends: its panel goes (with the screen) and it is stored as done.
+
+void GamePlayManager::ShowTut1() {
+    if (tut1Obj) tut1Obj->SetActive(true);
+    if (GameLevelManager* board = GameLevelManager::instance.get()) board->ShowTut1_HandGuild();
+}
+
+// Tutorial 1 ends: its panel hides and it is stored as done.
 void GamePlayManager::HideTut1() {
     ++hideTut1Calls;
+    if (tut1Obj) tut1Obj->SetActive(false);
     ConfigTile::SetTut_1_Finished();
+}
+
+void GamePlayManager::ShowTut3() {
+    ConfigTile::isShowTut3 = true;
+    if (GameObject* b = btnSuggest.get()) b->SetAsLastSibling();
+    if (tut3Obj) tut3Obj->SetActive(true);
+    ShowTut3_HandGuild();
+}
+
+void GamePlayManager::ShowTut4() {
+    ConfigTile::isShowTut4 = true;
+    if (GameObject* b = btnShuffle.get()) b->SetAsLastSibling();
+    if (tut4Obj) tut4Obj->SetActive(true);
+    ShowTut4_HandGuild();
+}
+
+// ------------------------------------------------------------------ the screen's buttons
+
+void GamePlayManager::TouchPause() {
+    Log::Error("GAME PAUSE");
+    if (ConfigTile::gameState != GAME_STATE::PLAYING || !isButtonsReact) return;
+    if (OpenPausePopup(level)) {
+        ConfigTile::gameState = GAME_STATE::PAUSE;
+        HideTut_HandGuide();
+    }
+}
+
+void GamePlayManager::TouchWatchVideo() {
+    if (ConfigTile::gameState != GAME_STATE::PLAYING || !isButtonsReact) return;
+    if (OpenSpinPopup()) {
+        ConfigTile::gameState = GAME_STATE::SHOP;
+        HideTut_HandGuide();
+    }
+}
+
+void GamePlayManager::TouchPiggyBank() {
+    if (ConfigTile::gameState != GAME_STATE::PLAYING || !isButtonsReact) return;
+    if (OpenPiggyBankPopup()) {
+        ConfigTile::gameState = GAME_STATE::SHOP;
+        HideTut_HandGuide();
+    }
 }
 
 // ------------------------------------------------------------------ tutorials 2 to 4
@@ -133,7 +343,8 @@ void GamePlayManager::SetFinishedGame() {
 }
 
 void GamePlayManager::SetGameWin() {
-    if (ConfigTile::gameState == GAME_STATE::WIN) return;
+    if (isBoardWon || isBoardLost) return;
+    isBoardWon = true;
     SetFinishedGame();
     ConfigTile::gameState = GAME_STATE::WIN;
     const int stars = starGroup ? starGroup->GetCurrStar() : 0;
@@ -150,7 +361,8 @@ void GamePlayManager::SetGameWin() {
 }
 
 void GamePlayManager::SetGameLose() {
-    if (ConfigTile::gameState == GAME_STATE::LOSE) return;
+    if (isBoardWon || isBoardLost) return;
+    isBoardLost = true;
     SetFinishedGame();
     ConfigTile::gameState = GAME_STATE::LOSE;
     OpenLosePopup(level, isRevive);
@@ -158,6 +370,7 @@ void GamePlayManager::SetGameLose() {
 
 void GamePlayManager::SetRevive_Success() {
     isRevive = true;
+    isBoardLost = false;
     if (starGroup) starGroup->Revive_InitStarGroup();
     ConfigTile::gameState = GAME_STATE::PLAYING;
     isButtonsReact = true;
@@ -165,6 +378,24 @@ void GamePlayManager::SetRevive_Success() {
 }
 
 void GamePlayManager::SetUnPause() { ConfigTile::gameState = GAME_STATE::PLAYING; }
+
+void GamePlayManager::SetNextGame() { engine::Engine::Get().LoadScene(kPlayScene); }
+void GamePlayManager::SetReplayGame() { engine::Engine::Get().LoadScene(kPlayScene); }
+
+void GamePlayManager::SetFreeItem_Success() {
+    ConfigTile::countShowFreeItem = 0;
+    Log::Debug("SetFreeItem_SuccessSetFreeItem_Success");
+    SetUpdate_CountItem();
+}
+
+void GamePlayManager::SetAddScore() {
+    if (starGroup) starGroup->AddScore();
+}
+
+void GamePlayManager::test_button() {
+    ConfigTile::SetCount_ItemHelp(ITEMHELP_TYPE::UNDO, ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::UNDO) + 20);
+    SetUpdate_CountItem();
+}
 
 void GamePlayManager::OpenRatePopup() {
     if (gameObject()->activeInHierarchy()) StartRoutine(RatePopupRoutine());
@@ -178,11 +409,13 @@ engine::Routine GamePlayManager::RatePopupRoutine() {
 void GamePlayManager::OpenWinPopup(int lv, int stars, int coins) {
     Log::Debug(Log::Cat("GamePlayManager: win popup (level ", lv, ", stars ", stars, ", coins ", coins, ")"));
     winPopups.push_back({lv, stars, coins});
+    if (auto* end = EndGamePopup::instance.get()) end->OpenWin(lv, stars, coins);
 }
 
 void GamePlayManager::OpenLosePopup(int lv, bool revived) {
     Log::Debug(Log::Cat("GamePlayManager: lose popup (level ", lv, ", revived ", revived ? "true" : "false", ")"));
     losePopups.push_back({lv, revived});
+    if (auto* end = EndGamePopup::instance.get()) end->OpenLose(lv, revived);
 }
 
 void GamePlayManager::ShowRatePopup() { ++ratePopups; }

@@ -1,15 +1,29 @@
 #pragma once
 // The play screen of the tile game (one per "Play" scene, static `instance`).
-// This form carries what the board, the tiles and the popups ask of it: the
+// On its first frame it shows the blocker, wires its buttons, chooses the
+// level (the scene's own with isTest; else a level picked once in the menu or
+// level list; else the stored reached level; kept within 1..1000), writes the
+// level label ("{0}: {1}" of the text of "Level" and the level), instantiates
+// "NewLevel/Level<N>" with its bar at the bar anchor, and brings the
+// interface in at 0.2, 0.5 and 0.7 s. When the board has landed it starts
+// play and the tutorials of levels 1, 3 and 4 (tutorial 2 starts from the
+// bar). A screen without a bar anchor, or in a scene that built its own board
+// (the board test scenes), keeps its level, its board and its interface as
+// they are.
+//
+// It also carries what the board, the tiles and the popups ask of it: the
 // start of play, the win and loss flows, the help handlers (undo, suggest,
 // shuffle) with their stored counts, count display and level locks, the end
-// of a revive, and the idle hint. The interface itself (buttons, tutorials'
-// panels, the popups) is wired around it by the scene.
+// of a revive, and the idle hint.
 //
 // Hooks for the popups, each recorded so a scene without the popup can be
 // played and checked: OpenWinPopup (level, stars, coins), OpenLosePopup
 // (level, isRevive), ShowRatePopup, OpenBuyItemPopup (help) and
 // IsBlockingPopupOpen (the spin, piggy-bank, free-help or shop popup is up).
+// Until the win and lose popups exist, the scene's end panel (EndGamePopup)
+// takes the win and the loss and offers replay and next. The pause, spin and
+// piggy-bank popups are not in this build: their buttons leave the game in
+// play (OpenPausePopup, OpenSpinPopup and OpenPiggyBankPopup answer false).
 #include <string>
 #include <vector>
 
@@ -17,6 +31,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/serial/FieldVisitor.h"
+#include "engine/tween/Sequence.h"
 #include "tilegame/play/TileEnums.h"
 
 namespace engine {
@@ -36,7 +51,12 @@ public:
     static constexpr int kRateInterval = 5;
     static constexpr int kIdleHintFirstLevel = 5;
 
+    static constexpr const char* kPlayScene = "Play";
+    static constexpr const char* kLevelTemplate = "NewLevel/Level";
+
     int level = 1;
+    // When set, the scene's own `level` is played.
+    bool isTest = false;
     bool isPlayTest = false;
     engine::Ref<StarGroup> starGroup;
     bool isRevive = false;
@@ -47,13 +67,39 @@ public:
     engine::Ref<engine::Text> txtUndoCount, txtSuggestCount, txtShuffleCount;
     engine::Ref<engine::GameObject> txtUndoAdd, txtSuggestAdd, txtShuffleAdd;
     engine::Ref<engine::GameObject> objUndoBG, objSuggestBG, objShuffleBG;
-    engine::Ref<engine::GameObject> tut2Obj, tut3Obj, tut4Obj;
+    engine::Ref<engine::Text> txtLevel;
+    engine::Ref<engine::GameObject> bgFooter;
+    engine::Ref<engine::GameObject> lockGroup;
+    engine::Ref<engine::GameObject> levelGame;
+    engine::Ref<engine::GameObject> tut1Obj, tut2Obj, tut3Obj, tut4Obj;
+    // The bar anchor: its world position places the bar.
+    engine::Ref<engine::GameObject> slotBGTranform;
     engine::Ref<engine::GameObject> handGuild;
     float timeAutoSuggest_Shuffle = 0;
     bool isShowAutoSuggest_Shuffle = false;
     // False from the end of a board (win or loss) until a revive: the pause,
     // piggy-bank, video and help buttons do not react.
     bool isButtonsReact = true;
+
+    // The level a new play scene plays: `sceneLevel` with isTest; else the
+    // picked level (clearing the pick); else the stored "CURR_LEVEL" (0 when
+    // absent); then kept within 1..MAX_LEVEL.
+    static int ChooseLevel(bool isTest, int sceneLevel);
+    // "{0}: {1}" of the text of "Level" and the level.
+    static std::string LevelLabel(int level);
+
+    // ---- start ----
+    void LoadLevelGame();
+    void InitViews();
+    void InitViews_ShowView();
+    void ShowTut1();
+    void ShowTut3();
+    void ShowTut4();
+
+    // ---- the screen's buttons ----
+    void TouchPause();
+    void TouchWatchVideo();
+    void TouchPiggyBank();
 
     // ---- what the board and the tiles call ----
     virtual void SetStartPlayingGame();
@@ -85,6 +131,17 @@ public:
     // ---- called by the popups ----
     void SetRevive_Success();
     void SetUnPause();
+    void CloseShopSucces() { SetUnPause(); }
+    void SetRewardPpopup_Finished() { SetUnPause(); }
+    // Next level and replay: the scene "Play" again (synchronously).
+    void SetNextGame();
+    void SetReplayGame();
+    void SetFreeItem_Success();
+    // The play scene opens no shop when coins run short.
+    void OpenShopPopup() {}
+    void SetAddScore();
+    void test_button();
+    void SetSlotBGPos();
     // After 0.5 s, ShowRatePopup.
     void OpenRatePopup();
     void OpenBuyItemPopup(ITEMHELP_TYPE kind);
@@ -104,6 +161,10 @@ public:
     virtual void ShowRatePopup();
     virtual void ShowBuyItemPopup(ITEMHELP_TYPE kind);
     virtual bool IsBlockingPopupOpen() const { return false; }
+    // Open the popup and answer true; false when the scene has none.
+    virtual bool OpenPausePopup(int level) { return false; }
+    virtual bool OpenSpinPopup() { return false; }
+    virtual bool OpenPiggyBankPopup() { return false; }
 
     struct WinRecord {
         int level, stars, coins;
@@ -125,6 +186,13 @@ public:
     void OnDestroy() override;
     void VisitFields(engine::FieldVisitor& v) override;
 
+    // The board's end: set by a win or a loss, cleared by a revive. A board
+    // wins or loses once, whatever the play state (a reward popup may set WIN
+    // during the wait before the win).
+    bool isBoardWon = false, isBoardLost = false;
+    // The three waves of the interface have run (0 to 3).
+    int showWaves = 0;
+
     // Counters that tests read.
     int startPlayingCalls = 0;
     int hideHandCalls = 0;
@@ -136,4 +204,9 @@ private:
     void ShowHandAt(engine::GameObject* button, const char* target);
     void ShowCountBG(ITEMHELP_TYPE kind);
     engine::Routine RatePopupRoutine();
+    engine::Routine InitSlotPositionAgain();
+    void BindButtons();
+    void ShowViewOf(engine::GameObject* go);
+    bool ownsBoard_ = false;
+    engine::Sequence showSequence_;
 };

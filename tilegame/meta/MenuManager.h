@@ -1,0 +1,76 @@
+#pragma once
+// The "Menu" scene's controller (static `instance`, on the menu canvas). On
+// its first frame it wires the buttons, writes the level label ("{0}:{1}" of
+// the text of "Level" and ConfigTile::currLevel), hides every button, the coin
+// counter and the logo, and shows them in a staggered order: 0.1 s settings
+// and coins, 0.3 s shop and chest, 0.4 s gift and remove-ads (unless bought),
+// 0.45 s logo, 0.5 s level list, 0.75 s Play; from 1.0 s the logo floats.
+// Play hides the menu behind the blocker and loads "Play".
+//
+// The settings, shop, rate, level-list, reward and chest popups and the host
+// object are not part of this build yet: their buttons do nothing.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Sequence.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+class KTUIButton;
+class Menu_CoinGroup;
+
+class MenuManager : public engine::Component {
+    ENGINE_COMPONENT(MenuManager)
+public:
+    static engine::Ref<MenuManager> instance;
+    static constexpr const char* kPlayScene = "Play";
+    static constexpr int kHackTaps = 10;
+
+    engine::Ref<KTUIButton> btnSetting, btnGift, btnShop, btnPlay, btnParty, btnLevel;
+    engine::Ref<engine::Text> txtLevel;
+    engine::Ref<Menu_CoinGroup> coinGroup;
+    engine::Ref<KTUIButton> btnRemoveAd, btnChest;
+    engine::Ref<engine::GameObject> logo;
+    engine::Ref<engine::GameObject> lockGroup;
+    int countHack = 0;
+
+    // The label text for a level: "{0}:{1}" of the text of "Level" and the level.
+    static std::string LevelLabel(int level);
+
+    // Button handlers.
+    void TouchSetting();
+    void TouchGift() {}
+    void TouchShop();
+    void TouchPlay() { HideView(); }
+    void TouchParty();
+    void TouchLevel();
+
+    // Plays `levelSelect` (once) as Play does.
+    void SelectLevel(int levelSelect);
+    void OpenSettingPopup() {}
+    void OpenShopCoin() {}
+    void OpenRatePopup() {}
+    void SetBuyStarterPackSuccess();
+    void SetRewardPpopup_Finished() {}
+    void CloseChestPopup() {}
+    // Loads the active scene again.
+    void TouchResetScene();
+
+    // How often the menu left for "Play" (0 or 1: the blocker stops a second).
+    int playRequests = 0;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+
+private:
+    void InitViews();
+    void HideView();
+    static void Show(KTUIButton* b);
+    static void Show(engine::GameObject* go);
+    engine::Sequence showSequence_;
+};
