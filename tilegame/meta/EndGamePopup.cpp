@@ -60,6 +60,7 @@ void EndGamePopup::Open(bool win, int level) {
     if (Text* t = txtTitle.get()) t->text = Language::main().GetString(win ? keyWin : keyLose);
     if (Text* t = txtLevel.get()) t->text = GamePlayManager::LevelLabel(level);
     if (GameObject* g = winGroup.get()) g->SetActive(win);
+    if (GameObject* g = loseGroup.get()) g->SetActive(!win);
     if (KTUIButton* b = btnNext.get()) b->gameObject()->SetActive(win);
     if (GameObject* p = panel.get()) {
         if (auto* view = p->GetComponent<KTUIView>()) {
@@ -88,6 +89,7 @@ void EndGamePopup::VisitFields(FieldVisitor& v) {
     v("txtLevel", txtLevel);
     v("txtCoins", txtCoins);
     v("winGroup", winGroup);
+    v("loseGroup", loseGroup);
     v("listStars", listStars);
     v("spriteStar", spriteStar);
     v("spriteStarEmpty", spriteStarEmpty);

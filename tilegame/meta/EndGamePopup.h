@@ -25,7 +25,8 @@ public:
 
     engine::Ref<engine::GameObject> blocker, panel;
     engine::Ref<engine::Text> txtTitle, txtLevel, txtCoins;
-    engine::Ref<engine::GameObject> winGroup;  // stars and coins, shown on a win
+    engine::Ref<engine::GameObject> winGroup;   // stars and coins, shown on a win
+    engine::Ref<engine::GameObject> loseGroup;  // shown on a loss
     std::vector<engine::Ref<engine::Image>> listStars;
     std::shared_ptr<engine::Sprite> spriteStar, spriteStarEmpty;
     engine::Ref<KTUIButton> btnNext, btnReplay, btnHome;
