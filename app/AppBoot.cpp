@@ -12,6 +12,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "tilegame/meta/KitDemoScene.h"
+#include "tilegame/meta/PopupDemoScene.h"
 #include "tilegame/meta/TileScenes.h"
 #include "tilegame/play/BoardScenes.h"
 
@@ -85,6 +86,7 @@ void BootApp(const AppOptions& opts) {
     RegisterKitSampleScenes();
     RegisterBoardScenes();
     RegisterKitDemoScene();
+    RegisterPopupDemoScene();
     RegisterTileScenes();
     Engine::Get().LoadScene(kTileFirstSceneIndex);
 }

@@ -1,0 +1,76 @@
+#pragma once
+// Steps the tile game's popups share: showing a kit view or object, leaving
+// for another scene through the interstitial gate, the play screen's
+// operations the popups call back, and the host's end-of-game hook.
+#include <functional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "tilegame/play/GamePlayManager.h"
+
+class KTUIView;
+class KTUIButton;
+
+namespace popup {
+
+// Activates or deactivates an object (nothing for null).
+void SetActive(engine::GameObject* go, bool on);
+void SetActive(engine::Component* c, bool on);
+// Activates the view's object and runs its show animation.
+void ShowView(KTUIView* view);
+// Activates a button's object and runs the show animation of its KTUIView.
+void ShowButton(KTUIButton* button);
+void SetInteractable(KTUIButton* button, bool on);
+
+// Loads a scene synchronously (at the end of the frame).
+void LoadScene(const std::string& name);
+
+// Leaves the popup: when an interstitial is available the continuation waits
+// for its answer (any answer goes on); otherwise Ad_Manager's interstitial
+// when `staticAdWithoutInterstitial`, the time scale back to 1 and the
+// continuation at once.
+void LeaveThroughGate(std::function<void()> continuation, bool staticAdWithoutInterstitial = true);
+// True when the tile game's ad hook has an interstitial to show.
+bool InterstitialAvailable();
+// Ad_Manager's interstitial, when the hook exists.
+void ShowStaticAd();
+
+// The host object's end-of-game hook (true for a win). The host is not part
+// of this build: `hostGameFinish` stays empty until a host sets it, and the
+// call then only logs.
+struct HostGameFinish {
+    static std::function<void(bool isWin)> hostGameFinish;
+    static int calls;  // how often the popups asked (host or not)
+    static void OnGameFinish(bool isWin);
+};
+
+// The play screen's operations the popups call. Each one goes to the running
+// GamePlayManager when it offers that operation; without one (or before the
+// operation exists on it) the same effect is had here: next and replay load
+// "Play", opening the shop does nothing.
+template <class G = GamePlayManager>
+void SetNextGame() {
+    if constexpr (requires(G& g) { g.SetNextGame(); }) {
+        if (G* g = G::instance.get()) return g->SetNextGame();
+    }
+    LoadScene("Play");
+}
+template <class G = GamePlayManager>
+void SetReplayGame() {
+    if constexpr (requires(G& g) { g.SetReplayGame(); }) {
+        if (G* g = G::instance.get()) return g->SetReplayGame();
+    }
+    LoadScene("Play");
+}
+template <class G = GamePlayManager>
+void OpenShopPopup() {
+    if constexpr (requires(G& g) { g.OpenShopPopup(); }) {
+        if (G* g = G::instance.get()) g->OpenShopPopup();
+    }
+}
+void SetUnPause();
+void SetRevive_Success();
+void OpenRatePopup();
+
+}  // namespace popup
