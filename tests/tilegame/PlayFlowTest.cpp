@@ -81,6 +81,19 @@ protected:
                 const int k = static_cast<int>(t->itemData->itemType);
                 return inBar[k] * 100 + free[k];
             };
+            // A running tutorial asks for its own tap first.
+            if (ConfigTile::isShowTut2 || ConfigTile::isShowTut3 || ConfigTile::isShowTut4) {
+                const char* button = ConfigTile::isShowTut2 ? "BtnUndo" : ConfigTile::isShowTut3 ? "BtnSuggest" : "BtnShuffle";
+                ASSERT_TRUE(Tap(std::string("/Play/Canvas/Safe/Footer/") + button));
+                Run(0.6);
+                continue;
+            }
+            if (ConfigTile::CheckTutorial_1())
+                std::erase_if(candidates, [](ItemTile* t) { return !t->isTileTutorial; });
+            if (candidates.empty()) {
+                Frames(1);
+                continue;
+            }
             ItemTile* best = *std::max_element(candidates.begin(), candidates.end(),
                                                [&](ItemTile* a, ItemTile* b) { return score(a) < score(b); });
             TapTile(best);
@@ -244,6 +257,28 @@ TEST_F(PlayFlowTest, WinStoresTheNextLevelAndNextPlaysIt) {
     EXPECT_TRUE(Find("Canvas/Safe/EndPopup/Panel/BtnNext")->activeSelf());
     ASSERT_TRUE(Tap("/Play/Canvas/Safe/EndPopup/Panel/BtnNext"));
     ASSERT_TRUE(RunUntil([] { return GamePlayManager::instance && GamePlayManager::instance->level == 7; }, 2.0));
+}
+
+// From a fresh install a player wins levels 1 to 20 one after the other
+// through the pointer routing, the tutorials of levels 1 to 4 included (each
+// asks for its tile or help button), going on by the end panel's Next.
+TEST_F(PlayFlowTest, FreshInstallPlaysLevels1To20) {
+    for (const char* k : {ConfigTile::TUT_1, ConfigTile::TUT_2, ConfigTile::TUT_3, ConfigTile::TUT_4})
+        engine::Preferences::DeleteKey(k);
+    ASSERT_NE(OpenPlay(), nullptr);
+    for (int lv = 1; lv <= 20; ++lv) {
+        SCOPED_TRACE(lv);
+        ASSERT_EQ(GamePlayManager::instance->level, lv);
+        PlayOut();
+        ASSERT_EQ(ConfigTile::gameState, GAME_STATE::WIN);
+        EXPECT_EQ(engine::Preferences::GetInt(ConfigTile::CURR_LEVEL, 0), lv + 1);
+        Run(0.6);
+        ASSERT_TRUE(Tap("/Play/Canvas/Safe/EndPopup/Panel/BtnNext"));
+        ASSERT_TRUE(RunUntil([&] { return GamePlayManager::instance && GamePlayManager::instance->level == lv + 1; }, 2.0));
+        RunUntil([] { return ConfigTile::gameState == GAME_STATE::PLAYING; }, 5.0);
+    }
+    for (const char* k : {ConfigTile::TUT_1, ConfigTile::TUT_2, ConfigTile::TUT_3, ConfigTile::TUT_4})
+        EXPECT_EQ(engine::Preferences::GetInt(k, 0), 1) << k;
 }
 
 // A reward popup that sets WIN during the wait before the win does not take
