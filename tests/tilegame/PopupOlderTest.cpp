@@ -3,8 +3,11 @@
 #include "engine/ui/Image.h"
 #include "tests/tilegame/PopupTestSupport.h"
 #include "tilegame/meta/LosePopup.h"
+#include "tilegame/meta/LosePopup2.h"
 #include "tilegame/meta/PausePopup.h"
+#include "tilegame/meta/PausePopup2.h"
 #include "tilegame/meta/WinPopup.h"
+#include "tilegame/meta/WinPopup2.h"
 
 using popuptest::PopupTest;
 
@@ -85,6 +88,30 @@ TEST_F(OlderPopupTest, TheOlderLoseAndPausePopupsCountAndLeaveWithTheTimeScaleAt
     EXPECT_EQ(engine::Engine::Get().timeScale(), 1.0f);
     ASSERT_FALSE(loaded.empty());
     EXPECT_EQ(loaded.back(), "Menu");
+}
+
+TEST_F(OlderPopupTest, EveryPopupTemplateStartsInactiveWithItsPartsInPlace) {
+    auto* w2 = MakePopup<WinPopup2>("Prefab/Popup/WinPopup2");
+    auto* l2 = MakePopup<LosePopup2>("Prefab/Popup/LosePopup2");
+    auto* p2 = MakePopup<PausePopup2>("Prefab/Popup/PausePopup2");
+    auto* w = MakePopup<WinPopup>("Prefab/Popup/WinPopup");
+    auto* l = MakePopup<LosePopup>("Prefab/Popup/LosePopup");
+    auto* p = MakePopup<PausePopup>("Prefab/Popup/PausePopup");
+    ASSERT_TRUE(w2 && l2 && p2 && w && l && p);
+    EXPECT_EQ(w2->listStars.size(), 3u);
+    for (auto& star : w2->listStars) EXPECT_TRUE(star);
+    const bool parts[] = {
+        w2->popupReward && w2->sliderReward && w2->btnClaim && w2->txtClaimCoin && w2->btnClaimxReward &&
+            w2->txtClaimxRewardCoin && w2->popupAction && w2->btnNextLevel && w2->btnHome && w2->lockGroup,
+        l2->popupReward && l2->btnContinue_Video && l2->btnContinue_Coin && l2->btnNoThanks && l2->popupAction &&
+            l2->btnRestart && l2->btnHome && l2->lockGroup,
+        p2->popup && p2->btnMusic && p2->btnSound && p2->btnRate && p2->iconSound && p2->iconMusic && p2->soundOn &&
+            p2->soundOff && p2->musicOn && p2->musicOff && p2->btnHome && p2->btnRestart && p2->btnClose && p2->lockGroup,
+        w->lockGroup && w->bgPopup && w->itemShopRemoveAd,
+        l->popup && l->btnRevive && l->btnReplay && l->txtLevel && l->lockGroup,
+        p->popup && p->btnContinue && p->btnRestart && p->btnHome && p->btnLevelSelect && p->txtLevel && p->lockGroup};
+    for (size_t i = 0; i < std::size(parts); ++i) EXPECT_TRUE(parts[i]) << "template " << i;
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

@@ -91,12 +91,12 @@ void PausePopup2::OpenPausePopup(int _level) {
 void PausePopup2::ShowViews() {
     if (SoundManager* s = SoundManager::instance.get()) s->PlaySound_Popup();
     SetLock(true);
+    popup::SetActive(popup.get(), false);
+    popup::SetActive(btnClose.get(), false);
     StartRoutine(ShowSequence());
 }
 
 engine::Routine PausePopup2::ShowSequence() {
-    popup::SetActive(popup.get(), false);
-    popup::SetActive(btnClose.get(), false);
     co_await engine::WaitSeconds(0.1);
     popup::ShowView(popup.get());
     co_await engine::WaitSeconds(0.2);
