@@ -96,6 +96,7 @@ void LosePopup2::ShowLosePopup(int _level, bool _isRevive) {
     rewardAction = REWARD_ACTION::CLOSE;
     if (txtLevel) txtLevel->text = Language::main().GetString("Level") + " " + std::to_string(level);
     gameObject()->SetActive(true);
+    StopAllRoutines();  // a sequence of an earlier opening ends here
     SetLock(true);
     popup::SetActive(popupReward.get(), false);
     popup::SetActive(btnContinue_Video.get(), false);

@@ -85,6 +85,7 @@ void PausePopup2::OpenPausePopup(int _level) {
     ++ConfigTile::interstitialAd_countPause;
     level = _level;
     gameObject()->SetActive(true);
+    StopAllRoutines();  // a sequence of an earlier opening ends here
     ShowViews();
 }
 

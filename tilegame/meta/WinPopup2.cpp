@@ -139,6 +139,7 @@ void WinPopup2::SetLock(bool on) { popup::SetActive(lockGroup.get(), on); }
 
 void WinPopup2::ShowViews() {
     gameObject()->SetActive(true);
+    StopAllRoutines();  // a sequence of an earlier opening ends here
     SetLock(true);
     popup::SetActive(popupReward.get(), false);
     popup::SetActive(btnClaim.get(), false);
