@@ -1,11 +1,13 @@
 #include "tilegame/meta/PopupSupport.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "tilegame/meta/Ad_Manager.h"
 #include "tilegame/meta/AdmobManager.h"
 #include "tilegame/meta/KTUIButton.h"
 #include "tilegame/meta/KTUIView.h"
 #include "tilegame/play/ConfigTile.h"
+#include "tilegame/play/GamePlayManager.h"
 
 using engine::Log;
 
@@ -66,6 +68,20 @@ void LeaveThroughGate(std::function<void()> continuation, bool staticAdWithoutIn
     if (staticAdWithoutInterstitial) ShowStaticAd();
     engine::Engine::Get().SetTimeScale(1);
     if (continuation) continuation();
+}
+
+void SetNextGame() {
+    if (GamePlayManager* g = GamePlayManager::instance.get()) g->SetNextGame();
+    else LoadScene("Play");
+}
+
+void SetReplayGame() {
+    if (GamePlayManager* g = GamePlayManager::instance.get()) g->SetReplayGame();
+    else LoadScene("Play");
+}
+
+void OpenShopPopup() {
+    if (GamePlayManager* g = GamePlayManager::instance.get()) g->OpenShopPopup();
 }
 
 void SetUnPause() {

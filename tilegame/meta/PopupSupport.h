@@ -5,9 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "tilegame/play/GamePlayManager.h"
 
 class KTUIView;
 class KTUIButton;
@@ -45,30 +44,13 @@ struct HostGameFinish {
     static void OnGameFinish(bool isWin);
 };
 
-// The play screen's operations the popups call. Each one goes to the running
-// GamePlayManager when it offers that operation; without one (or before the
-// operation exists on it) the same effect is had here: next and replay load
-// "Play", opening the shop does nothing.
-template <class G = GamePlayManager>
-void SetNextGame() {
-    if constexpr (requires(G& g) { g.SetNextGame(); }) {
-        if (G* g = G::instance.get()) return g->SetNextGame();
-    }
-    LoadScene("Play");
-}
-template <class G = GamePlayManager>
-void SetReplayGame() {
-    if constexpr (requires(G& g) { g.SetReplayGame(); }) {
-        if (G* g = G::instance.get()) return g->SetReplayGame();
-    }
-    LoadScene("Play");
-}
-template <class G = GamePlayManager>
-void OpenShopPopup() {
-    if constexpr (requires(G& g) { g.OpenShopPopup(); }) {
-        if (G* g = G::instance.get()) g->OpenShopPopup();
-    }
-}
+// The play screen's operations the popups call, on the running
+// GamePlayManager; without one the same effect is had here: next and replay
+// load "Play", resuming and a revive hand PLAYING back, the shop and the
+// rate popup do nothing.
+void SetNextGame();
+void SetReplayGame();
+void OpenShopPopup();
 void SetUnPause();
 void SetRevive_Success();
 void OpenRatePopup();
