@@ -1,0 +1,153 @@
+// The tile game's play scene and start-up:
+// - one frame of the "Play" scene on the level with the most tiles, in play,
+//   headless and rendered off-screen at 1080 x 1920; the median and the 99th
+//   percentile of the frames are reported as counters (milliseconds);
+// - from the first scene to the first frame in which the menu's Play button
+//   has finished its show animation and reacts, every frame rendered, with the scenes' own waits
+//   (the loading scene's 2 s and the menu's 0.75 s show) run on the frame
+//   clock, so the time measured is the work of those frames alone.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/Language.h"
+#include "tilegame/meta/KTUIButton.h"
+#include "tilegame/meta/KTUIView.h"
+#include "tilegame/meta/MenuManager.h"
+#include "tilegame/meta/TileScenes.h"
+#include "tilegame/play/ConfigTile.h"
+#include "tilegame/play/GamePlayManager.h"
+#include "tools/levelgen/LevelIO.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+int LargestLevel() {
+    static const int largest = [] {
+        int best = 1, bestTiles = 0;
+        for (int n = 1; n <= levelgen::kLevelCount; ++n) {
+            levelgen::Level lv;
+            std::string err;
+            const std::string path = Resources::resourcesRoot() + "/LevelData/" + levelgen::LevelFileName(n);
+            if (levelgen::LoadLevelFile(path, lv, err) && lv.TileCount() > bestTiles) {
+                best = n;
+                bestTiles = lv.TileCount();
+            }
+        }
+        return best;
+    }();
+    return largest;
+}
+
+std::string PrefsFile() {
+    return (std::filesystem::temp_directory_path() / ("tm_bench_play_" + std::to_string(::getpid()) + ".json")).string();
+}
+
+// A fresh engine and store with the game's scenes, the tutorials done.
+void Fresh() {
+    Log::SetDebugEnabled(false);
+    Application::SetHeadless(true);
+    Engine::Get().SetFixedStepRealTime(true);
+    Engine::Get().Reset();
+    tween::KillAll();
+    Physics2D::Reset();
+    Screen::SetSize(1080, 1920);
+    std::filesystem::remove(PrefsFile());
+    Preferences::Open(PrefsFile());
+    ConfigTile::ResetRunState();
+    Language::ResetMain();
+    Random::InitState(1);
+    for (const char* k : {ConfigTile::TUT_1, ConfigTile::TUT_2, ConfigTile::TUT_3, ConfigTile::TUT_4})
+        Preferences::SetInt(k, 1);
+    RegisterTileScenes();
+}
+
+void Done() {
+    Engine::Get().Reset();
+    Preferences::Close();
+    std::filesystem::remove(PrefsFile());
+}
+
+void Percentiles(benchmark::State& state, std::vector<double> ms) {
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+}
+
+void PlayFrames(benchmark::State& state, bool render) {
+    Fresh();
+    Preferences::SetInt(ConfigTile::CURR_LEVEL, LargestLevel());
+    Engine::Get().LoadScene("Play");
+    for (int i = 0; i < 600 && ConfigTile::gameState != GAME_STATE::PLAYING; ++i) Engine::Get().Step(kDt);
+    if (ConfigTile::gameState != GAME_STATE::PLAYING) {
+        state.SkipWithError("the play scene did not start play");
+        Done();
+        return;
+    }
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        Engine::Get().Step(kDt);
+        if (render) benchmark::DoNotOptimize(Renderer::Get().RenderFrame().width());
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    Percentiles(state, std::move(ms));
+    state.counters["level"] = LargestLevel();
+    Done();
+}
+
+void BM_PlaySceneFrameHeadless(benchmark::State& state) { PlayFrames(state, false); }
+void BM_PlaySceneFrameRendered(benchmark::State& state) { PlayFrames(state, true); }
+
+void BM_StartToFirstInteractiveMenuFrame(benchmark::State& state) {
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fresh();
+        state.ResumeTiming();
+        Engine::Get().LoadScene(kTileFirstSceneIndex);
+        frames = 0;
+        bool hidden = false;  // the menu has set its buttons up (all hidden)
+        for (; frames < 600; ++frames) {
+            Engine::Get().Step(kDt);
+            benchmark::DoNotOptimize(Renderer::Get().RenderFrame().width());
+            MenuManager* menu = MenuManager::instance.get();
+            KTUIButton* play = menu ? menu->btnPlay.get() : nullptr;
+            if (!play) continue;
+            if (!play->gameObject()->activeSelf()) hidden = true;
+            auto* view = play->gameObject()->GetComponent<KTUIView>();
+            if (hidden && play->gameObject()->activeInHierarchy() && play->Interactable() && view && view->IsVisible())
+                break;
+        }
+    }
+    state.counters["frames"] = frames;
+    Done();
+}
+
+BENCHMARK(BM_PlaySceneFrameHeadless)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_PlaySceneFrameRendered)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_StartToFirstInteractiveMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();
