@@ -1,6 +1,7 @@
 // The play scene: the level it chooses, the label, the interface waves, the
 // tutorials and help locks on levels 1 to 4, the idle hint, the end of a board
-// and the end panel, played through the normal pointer routing.
+// and the win, lose and pause popups, played through the normal pointer
+// routing.
 #include "tests/tilegame/TileSceneSupport.h"
 
 #include <algorithm>
@@ -11,7 +12,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "tilegame/meta/EndGamePopup.h"
+#include "tilegame/meta/PausePopup2.h"
+#include "tilegame/meta/WinPopup2.h"
 #include "tilegame/play/ButtonItemLockManager.h"
 #include "tilegame/play/GameLevelManager.h"
 #include "tilegame/play/GamePlayManager.h"
@@ -26,6 +28,7 @@ namespace {
 
 class PlayFlowTest : public TileSceneTest {
 protected:
+    static constexpr const char* kWinNext = "Canvas/WinPopup2/Panel/Action/BtnNextLevel";
     void SetUp() override {
         TileSceneTest::SetUp();
         for (const char* k : {ConfigTile::TUT_1, ConfigTile::TUT_2, ConfigTile::TUT_3, ConfigTile::TUT_4})
@@ -241,7 +244,7 @@ TEST_F(PlayFlowTest, IdleHintAfterTenSecondsFromLevel5) {
     }
 }
 
-// A win stores the next level and opens the end panel, whose Next plays it.
+// A win stores the next level and opens the win popup, whose Next plays it.
 TEST_F(PlayFlowTest, WinStoresTheNextLevelAndNextPlaysIt) {
     engine::Preferences::SetInt(ConfigTile::CURR_LEVEL, 6);
     GamePlayManager* play = OpenPlay();
@@ -249,19 +252,40 @@ TEST_F(PlayFlowTest, WinStoresTheNextLevelAndNextPlaysIt) {
     PlayOut();
     ASSERT_EQ(ConfigTile::gameState, GAME_STATE::WIN);
     EXPECT_EQ(engine::Preferences::GetInt(ConfigTile::CURR_LEVEL, 0), 7);
-    EndGamePopup* end = EndGamePopup::instance.get();
-    ASSERT_NE(end, nullptr);
-    EXPECT_EQ(end->winCalls, 1);
-    EXPECT_EQ(end->lastLevel, 6);
+    ASSERT_EQ(play->winPopups.size(), 1u);
+    WinPopup2* win = WinPopup2::instance.get();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->level, 6);
+    EXPECT_EQ(win->countStar, play->winPopups[0].stars);
+    EXPECT_TRUE(Find("Canvas/WinPopup2/Panel")->activeInHierarchy());
+    ASSERT_TRUE(RunUntil([this] { return Find(kWinNext)->activeInHierarchy(); }, 2.0));
     Run(0.5);
-    EXPECT_TRUE(Find("Canvas/Safe/EndPopup/Panel/BtnNext")->activeSelf());
-    ASSERT_TRUE(Tap("/Play/Canvas/Safe/EndPopup/Panel/BtnNext"));
+    ASSERT_TRUE(Tap("/Play/" + std::string(kWinNext)));
     ASSERT_TRUE(RunUntil([] { return GamePlayManager::instance && GamePlayManager::instance->level == 7; }, 2.0));
+}
+
+// The pause button opens the pause popup (the game paused); its close button
+// hides the panel and play goes on.
+TEST_F(PlayFlowTest, PauseOpensThePausePopupAndCloseResumes) {
+    engine::Preferences::SetInt(ConfigTile::CURR_LEVEL, 6);
+    GamePlayManager* play = OpenPlay();
+    ASSERT_NE(play, nullptr);
+    Run(1.0);
+    ASSERT_TRUE(Tap("/Play/Canvas/Safe/Top/BtnPause"));
+    EXPECT_TRUE(RunUntil([] { return ConfigTile::gameState == GAME_STATE::PAUSE; }, 1.0));
+    ASSERT_NE(PausePopup2::instance.get(), nullptr);
+    EXPECT_EQ(PausePopup2::instance->level, 6);
+    ASSERT_TRUE(RunUntil([this] { return Find("Canvas/PausePopup2/Panel/BtnClose")->activeInHierarchy(); }, 2.0));
+    Run(0.5);
+    ASSERT_TRUE(Tap("/Play/Canvas/PausePopup2/Panel/BtnClose"));
+    ASSERT_TRUE(RunUntil([] { return ConfigTile::gameState == GAME_STATE::PLAYING; }, 2.0));
+    EXPECT_FALSE(Find("Canvas/PausePopup2/Panel")->activeInHierarchy());
+    EXPECT_EQ(play->level, 6);
 }
 
 // From a fresh install a player wins levels 1 to 20 one after the other
 // through the pointer routing, the tutorials of levels 1 to 4 included (each
-// asks for its tile or help button), going on by the end panel's Next.
+// asks for its tile or help button), going on by the win popup's Next.
 TEST_F(PlayFlowTest, FreshInstallPlaysLevels1To20) {
     for (const char* k : {ConfigTile::TUT_1, ConfigTile::TUT_2, ConfigTile::TUT_3, ConfigTile::TUT_4})
         engine::Preferences::DeleteKey(k);
@@ -272,8 +296,9 @@ TEST_F(PlayFlowTest, FreshInstallPlaysLevels1To20) {
         PlayOut();
         ASSERT_EQ(ConfigTile::gameState, GAME_STATE::WIN);
         EXPECT_EQ(engine::Preferences::GetInt(ConfigTile::CURR_LEVEL, 0), lv + 1);
-        Run(0.6);
-        ASSERT_TRUE(Tap("/Play/Canvas/Safe/EndPopup/Panel/BtnNext"));
+        ASSERT_TRUE(RunUntil([this] { return Find(kWinNext)->activeInHierarchy(); }, 2.0));
+        Run(0.5);
+        ASSERT_TRUE(Tap("/Play/" + std::string(kWinNext)));
         ASSERT_TRUE(RunUntil([&] { return GamePlayManager::instance && GamePlayManager::instance->level == lv + 1; }, 2.0));
         RunUntil([] { return ConfigTile::gameState == GAME_STATE::PLAYING; }, 5.0);
     }
@@ -291,7 +316,9 @@ TEST_F(PlayFlowTest, WinIsGuardedByTheBoardsOwnFlag) {
     play->SetGameWin();
     play->SetGameWin();
     EXPECT_EQ(play->winPopups.size(), 1u);
-    EXPECT_EQ(EndGamePopup::instance->winCalls, 1);
+    ASSERT_NE(WinPopup2::instance.get(), nullptr);
+    EXPECT_EQ(WinPopup2::instance->level, 6);
+    EXPECT_TRUE(Find("Canvas/WinPopup2/Panel")->activeInHierarchy());
     play->SetGameLose();
     EXPECT_TRUE(play->losePopups.empty()) << "a won board does not lose";
 }

@@ -17,6 +17,9 @@
 #include "tilegame/meta/EndGamePopup.h"
 #include "tilegame/meta/KTUIButton.h"
 #include "tilegame/meta/KTUIView.h"
+#include "tilegame/meta/LosePopup2.h"
+#include "tilegame/meta/PausePopup2.h"
+#include "tilegame/meta/WinPopup2.h"
 #include "tilegame/play/ButtonItemLockManager.h"
 #include "tilegame/play/ConfigLevelGame.h"
 #include "tilegame/play/ConfigTile.h"
@@ -409,13 +412,27 @@ engine::Routine GamePlayManager::RatePopupRoutine() {
 void GamePlayManager::OpenWinPopup(int lv, int stars, int coins) {
     Log::Debug(Log::Cat("GamePlayManager: win popup (level ", lv, ", stars ", stars, ", coins ", coins, ")"));
     winPopups.push_back({lv, stars, coins});
-    if (auto* end = EndGamePopup::instance.get()) end->OpenWin(lv, stars, coins);
+    if (WinPopup2* win = WinPopup2::instance.get()) win->ShowWinPopup(lv, stars, coins);
+    else if (auto* end = EndGamePopup::instance.get()) end->OpenWin(lv, stars, coins);
 }
 
 void GamePlayManager::OpenLosePopup(int lv, bool revived) {
     Log::Debug(Log::Cat("GamePlayManager: lose popup (level ", lv, ", revived ", revived ? "true" : "false", ")"));
     losePopups.push_back({lv, revived});
-    if (auto* end = EndGamePopup::instance.get()) end->OpenLose(lv, revived);
+    if (LosePopup2* lose = LosePopup2::instance.get()) {
+        ConfigTile::gameState = GAME_STATE::LOSE;
+        lose->ShowLosePopup(lv, revived);
+    } else if (auto* end = EndGamePopup::instance.get()) {
+        end->OpenLose(lv, revived);
+    }
+}
+
+bool GamePlayManager::OpenPausePopup(int lv) {
+    PausePopup2* pause = PausePopup2::instance.get();
+    if (!pause) return false;
+    ConfigTile::gameState = GAME_STATE::PAUSE;
+    pause->OpenPausePopup(lv);
+    return true;
 }
 
 void GamePlayManager::ShowRatePopup() { ++ratePopups; }

@@ -20,10 +20,12 @@
 // played and checked: OpenWinPopup (level, stars, coins), OpenLosePopup
 // (level, isRevive), ShowRatePopup, OpenBuyItemPopup (help) and
 // IsBlockingPopupOpen (the spin, piggy-bank, free-help or shop popup is up).
-// Until the win and lose popups exist, the scene's end panel (EndGamePopup)
-// takes the win and the loss and offers replay and next. The pause, spin and
+// The win, lose and pause hooks open the scene's WinPopup2, LosePopup2 and
+// PausePopup2; a scene without the win or lose popup (the board test scenes)
+// falls back to its end panel (EndGamePopup), which offers replay and next.
+// OpenPausePopup answers false without a pause popup. The spin and
 // piggy-bank popups are not in this build: their buttons leave the game in
-// play (OpenPausePopup, OpenSpinPopup and OpenPiggyBankPopup answer false).
+// play (OpenSpinPopup and OpenPiggyBankPopup answer false).
 #include <string>
 #include <vector>
 
@@ -162,7 +164,7 @@ public:
     virtual void ShowBuyItemPopup(ITEMHELP_TYPE kind);
     virtual bool IsBlockingPopupOpen() const { return false; }
     // Open the popup and answer true; false when the scene has none.
-    virtual bool OpenPausePopup(int level) { return false; }
+    virtual bool OpenPausePopup(int level);
     virtual bool OpenSpinPopup() { return false; }
     virtual bool OpenPiggyBankPopup() { return false; }
 
