@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TestFolder.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -26,12 +28,7 @@ class ScenarioRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Get().Reset();
-        // Tests run in parallel processes: one folder per test and process.
-        dir = fs::path(::testing::TempDir()) /
-              ("tm_scenario_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-               std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = FreshTestFolder("tm_scenario");
         Preferences::Open((dir / "prefs.json").string());
         Engine::Get().RegisterScene("Menu", 1, [] {
             auto* canvas = GameObject::Create("Canvas");

@@ -6,6 +6,8 @@
 // run the clock and tap tiles through the normal pointer routing.
 #include <gtest/gtest.h>
 
+#include "support/TestFolder.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -57,11 +59,7 @@ protected:
         engine::Screen::Reset();
         engine::Application::SetHeadless(true);
         engine::Clock::UseSystem();
-        dir_ = fs::path(::testing::TempDir()) /
-               ("tm_board_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = FreshTestFolder("tm_board");
         engine::Preferences::Open((dir_ / "prefs.json").string());
         ConfigTile::ResetRunState();
         engine::Random::InitState(7);

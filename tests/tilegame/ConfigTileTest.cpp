@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TestFolder.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,11 +22,7 @@ class ConfigTileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Get().Reset();
-        dir = fs::path(::testing::TempDir()) /
-              ("tm_configtile_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-               std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = FreshTestFolder("tm_configtile");
         Preferences::Open(store());
         ConfigTile::ResetRunState();
         Clock::SetVirtualIso("2026-12-27T12:00:00");

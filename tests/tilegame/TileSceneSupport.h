@@ -6,6 +6,8 @@
 // normal pointer routing.
 #include <gtest/gtest.h>
 
+#include "support/TestFolder.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -57,11 +59,7 @@ protected:
         engine::uianim::UIAnimSettings::ignoreTimeScale = true;
         SettingKTUIButton::Reset();
         PurchaserManager::ResetStatics();
-        dir_ = fs::path(::testing::TempDir()) /
-               ("tm_scenes_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = FreshTestFolder("tm_scenes");
         engine::Preferences::Open((dir_ / "prefs.json").string());
         ConfigTile::ResetRunState();
         Language::ResetMain();
