@@ -22,8 +22,9 @@ void CoinGroup::OnDestroy() {
     listener_ = 0;
 }
 
-void CoinGroup::Draw() {
-    Text* t = txtCoin.get();
+void CoinGroup::Draw() { ShowCoinIn(txtCoin.get()); }
+
+void CoinGroup::ShowCoinIn(Text* t) {
     if (!t) return;
     GameObject* go = t->gameObject();
     tween::Kill(go);

@@ -14,6 +14,9 @@ public:
     void OnDestroy() override;
     // Shows the coins and punches the text.
     void Draw();
+    // The one way a coin text is refreshed: the count of ConfigTile::currCoin,
+    // scale back to 1, then the punch (also used by the menu's counter).
+    static void ShowCoinIn(engine::Text* t);
     void VisitFields(engine::FieldVisitor& v) override;
 
 private:

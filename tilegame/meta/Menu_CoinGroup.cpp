@@ -5,8 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tweens.h"
+#include "tilegame/meta/CoinGroup.h"
 #include "tilegame/meta/KTUIButton.h"
 #include "tilegame/meta/MenuManager.h"
 #include "tilegame/play/ConfigTile.h"
@@ -26,15 +25,7 @@ void Menu_CoinGroup::OnDestroy() {
     listener_ = 0;
 }
 
-void Menu_CoinGroup::ShowCoin() {
-    Text* t = txtCoin.get();
-    if (!t) return;
-    GameObject* go = t->gameObject();
-    tween::Kill(go);
-    t->text = std::to_string(ConfigTile::currCoin);
-    go->set_localScale({1, 1, 1});
-    tween::PunchScale(go, {0.3f, 0.3f, 0.3f}, 0.2f, 10, 2).SetEase(Ease::InOutBack).SetRelative().SetLoops(3);
-}
+void Menu_CoinGroup::ShowCoin() { CoinGroup::ShowCoinIn(txtCoin.get()); }
 
 void Menu_CoinGroup::TouchAddCoin() {
     if (auto* menu = MenuManager::instance.get()) menu->OpenShopCoin();
