@@ -21,6 +21,7 @@
 #include "tilegame/meta/CoinGroup.h"
 #include "tilegame/meta/IconButtonEffect.h"
 #include "tilegame/meta/IconNotification.h"
+#include "tilegame/meta/DemoSceneParts.h"
 #include "tilegame/meta/KTUIButton.h"
 #include "tilegame/meta/KTUIView.h"
 #include "tilegame/meta/KitDemoDriver.h"
@@ -117,20 +118,8 @@ void BuildKitDemo() {
     ConfigTile::GetSound();
     ConfigTile::currCoin = ConfigTile::GetCoin();
 
-    auto* camObj = GameObject::Create("Main Camera");
-    camObj->set_tag("MainCamera");
-    camObj->set_localPosition({0, 0, -10});
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 10;
-    cam->backgroundColor = Color::Bytes(0xF6, 0xE7, 0xC8);
-
-    auto* canvasObj = GameObject::Create("KitCanvas");
-    RectTransform::Of(canvasObj);
-    canvasObj->AddComponent<Canvas>();
-    auto* scaler = canvasObj->AddComponent<CanvasScaler>();
-    scaler->set_uiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->set_referenceResolution({1080, 1920});
-    scaler->set_matchWidthOrHeight(0.5f);
+    demo::MakeMainCamera();
+    auto* canvasObj = demo::MakeReferenceCanvas("KitCanvas");
 
     AddImage(Fill("Background", canvasObj), "UI/BgMenu")->raycastTarget = false;
 

@@ -1,3 +1,4 @@
+#include "tilegame/meta/DemoSceneParts.h"
 #include "tilegame/meta/PopupDemoScene.h"
 
 #include <string>
@@ -116,20 +117,8 @@ void BuildPopupDemo() {
     ConfigTile::currCoin = ConfigTile::GetCoin();
     ConfigTile::gameState = GAME_STATE::PLAYING;
 
-    auto* camObj = GameObject::Create("Main Camera");
-    camObj->set_tag("MainCamera");
-    camObj->set_localPosition({0, 0, -10});
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 10;
-    cam->backgroundColor = Color::Bytes(0xF6, 0xE7, 0xC8);
-
-    auto* canvas = GameObject::Create("Canvas");
-    RectTransform::Of(canvas);
-    canvas->AddComponent<Canvas>();
-    auto* scaler = canvas->AddComponent<CanvasScaler>();
-    scaler->set_uiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->set_referenceResolution({1080, 1920});
-    scaler->set_matchWidthOrHeight(0.5f);
+    demo::MakeMainCamera();
+    auto* canvas = demo::MakeReferenceCanvas("Canvas");
 
     auto* bg = GameObject::Create("Background", canvas);
     auto* bgRt = RectTransform::Of(bg);
