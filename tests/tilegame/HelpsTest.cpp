@@ -311,6 +311,13 @@ TEST_F(Helps, TheIdleHintPointsAfterTenSecondsFromLevelFiveOnOnceUntilTheNextTap
         EXPECT_EQ(play->handTarget, "suggest");
         ASSERT_TRUE(play->handGuild);
         EXPECT_NEAR(play->handGuild->position().x, 2, 1e-4);
+        // The hand taps at the button: its picture moves, the hand stays put.
+        engine::GameObject* picture = play->handGuild->Find("Hand");
+        ASSERT_NE(picture, nullptr);
+        const float restY = picture->localPosition().y;
+        Run(0.45f);
+        EXPECT_LT(picture->localPosition().y, restY - 0.1f);
+        EXPECT_NEAR(play->handGuild->position().x, 2, 1e-4);
         Run(15);
         EXPECT_EQ(play->handTarget, "suggest");  // once, until the next tap
         TapKind(b, 4);
