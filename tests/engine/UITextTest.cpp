@@ -75,12 +75,24 @@ TEST_F(UITextTest, NinePointAlignment) {
         Ink ink = Measure(Frame());
         ASSERT_GT(ink.count, 0);
         float cx = (ink.minX + ink.maxX) / 2.f, cy = (ink.minY + ink.maxY) / 2.f;
-        if (c.col == 0) EXPECT_LT(ink.minX, 16);
-        if (c.col == 1) EXPECT_NEAR(cx, 100, 6);
-        if (c.col == 2) EXPECT_GT(ink.maxX, 182);
-        if (c.row == 0) EXPECT_GT(cy, 60);
-        if (c.row == 1) EXPECT_NEAR(cy, 50, 8);
-        if (c.row == 2) EXPECT_LT(cy, 40);
+        if (c.col == 0) {
+            EXPECT_LT(ink.minX, 16);
+        }
+        if (c.col == 1) {
+            EXPECT_NEAR(cx, 100, 6);
+        }
+        if (c.col == 2) {
+            EXPECT_GT(ink.maxX, 182);
+        }
+        if (c.row == 0) {
+            EXPECT_GT(cy, 60);
+        }
+        if (c.row == 1) {
+            EXPECT_NEAR(cy, 50, 8);
+        }
+        if (c.row == 2) {
+            EXPECT_LT(cy, 40);
+        }
         Destroy(t->gameObject());
         Engine::Get().Step(0.01f);
     }
