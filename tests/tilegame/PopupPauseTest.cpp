@@ -86,7 +86,9 @@ TEST_F(PausePopupTest, TheSwitchesAreStoredAtOnceAndShowTheirState) {
         Tap(s.sound ? pause->btnSound.get() : pause->btnMusic.get());
         EXPECT_EQ(engine::Preferences::GetInt(s.sound ? ConfigTile::SOUND : ConfigTile::MUSIC, -1), s.stored);
         EXPECT_EQ(Picture(s.sound ? pause->iconSound.get() : pause->iconMusic.get()), s.icon);
-        if (!s.sound) EXPECT_EQ(music->audioMusic->isPlaying(), s.stored == 1);
+        if (!s.sound) {
+            EXPECT_EQ(music->audioMusic->isPlaying(), s.stored == 1);
+        }
     }
 }
 
