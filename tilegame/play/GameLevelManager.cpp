@@ -490,37 +490,29 @@ bool GameLevelManager::CheckUndoAvaiable() {
 void GameLevelManager::SetUndo() {
     PruneBar();
     if (listCheckUndo_ItemTileSlots.empty()) return;
+    TakeBackLastTile(false);
+    StartSlide(kQuickSlideDelay);
+}
+
+void GameLevelManager::SetUndoAll() {
+    PruneBar();
+    while (!listCheckUndo_ItemTileSlots.empty()) TakeBackLastTile(true);
+}
+
+void GameLevelManager::TakeBackLastTile(bool atOnce) {
     ItemTileSlot* slot = listCheckUndo_ItemTileSlots.back().get();
     listCheckUndo_ItemTileSlots.pop_back();
     std::erase_if(listItemSlots, [slot](const engine::Ref<ItemTileSlot>& r) { return r.get() == slot; });
     if (ItemTile* tile = slot->itemTile.get()) {
         if (GameObject* floor = FloorOf(tile)) {
             tile->gameObject()->SetParent(floor, true);
-            tile->SetItemTile_Undo();
+            if (atOnce) tile->SetItemTile_Undo_Now();
+            else tile->SetItemTile_Undo();
         } else {
             Log::Error("GameLevelManager: no floor to undo tile " + tile->gameObject()->name() + " to");
         }
     }
     engine::Engine::Get().Destroy(slot->gameObject());
-    StartSlide(kQuickSlideDelay);
-}
-
-void GameLevelManager::SetUndoAll() {
-    PruneBar();
-    while (!listCheckUndo_ItemTileSlots.empty()) {
-        ItemTileSlot* slot = listCheckUndo_ItemTileSlots.back().get();
-        listCheckUndo_ItemTileSlots.pop_back();
-        std::erase_if(listItemSlots, [slot](const engine::Ref<ItemTileSlot>& r) { return r.get() == slot; });
-        if (ItemTile* tile = slot->itemTile.get()) {
-            if (GameObject* floor = FloorOf(tile)) {
-                tile->gameObject()->SetParent(floor, true);
-                tile->SetItemTile_Undo_Now();
-            } else {
-                Log::Error("GameLevelManager: no floor to undo tile " + tile->gameObject()->name() + " to");
-            }
-        }
-        engine::Engine::Get().Destroy(slot->gameObject());
-    }
 }
 
 void GameLevelManager::SetShuffle() {

@@ -137,6 +137,9 @@ public:
 
 private:
     void PruneBar();
+    // Sends the last tile of the undo list back to its floor place (flying,
+    // or at once) and removes its bar slot. The undo list must not be empty.
+    void TakeBackLastTile(bool atOnce);
     ItemTileSlot* MakeSlot(int index);
     engine::GameObject* FloorOf(const ItemTile* tile) const;
     void StartSlide(float delay);
