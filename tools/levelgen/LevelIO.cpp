@@ -6,36 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tools/levelgen/NumberText.h"
+
 namespace levelgen {
 namespace {
-
-std::string Tenths(int t, bool alwaysDecimal) {
-    const int a = t < 0 ? -t : t;
-    std::string s = t < 0 ? "-" : "";
-    s += std::to_string(a / 10);
-    if (alwaysDecimal || a % 10 != 0) s += "." + std::to_string(a % 10);
-    return s;
-}
-
-std::string Number(double v) {
-    if (std::floor(v) == v && std::fabs(v) < 1e9) return std::to_string(static_cast<long long>(v));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6g", v);
-    return buf;
-}
-
-template <typename T>
-std::string List(const std::vector<T>& values) {
-    std::string s = "[";
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i) s += ", ";
-        if constexpr (std::is_floating_point_v<T>)
-            s += Number(values[i]);
-        else
-            s += std::to_string(values[i]);
-    }
-    return s + "]";
-}
 
 using nlohmann::json;
 
@@ -91,12 +65,12 @@ std::string LevelFileName(int number) { return "Level" + std::to_string(number) 
 std::string LevelToJson(const Level& level) {
     std::string s;
     s += "{\"level\": " + std::to_string(level.number) + ",\n";
-    s += " \"origin\": [" + Tenths(level.originXTenths, true) + ", " + Tenths(level.originYTenths, true) + "],\n";
+    s += " \"origin\": [" + TenthsText(level.originXTenths, true) + ", " + TenthsText(level.originYTenths, true) + "],\n";
     s += " \"floors\": [\n";
     for (size_t f = 0; f < level.floors.size(); ++f) {
         const Floor& fl = level.floors[f];
-        s += "  {\"offset\": [" + Tenths(fl.offsetX * kHalfCellTenths, false) + ", " +
-             Tenths(fl.offsetY * kHalfCellTenths, false) + "], \"cells\": [";
+        s += "  {\"offset\": [" + TenthsText(fl.offsetX * kHalfCellTenths, false) + ", " +
+             TenthsText(fl.offsetY * kHalfCellTenths, false) + "], \"cells\": [";
         for (size_t i = 0; i < fl.cells.size(); ++i) {
             if (i) s += ",";
             s += "[" + std::to_string(fl.cells[i].x) + "," + std::to_string(fl.cells[i].y) + "]";
@@ -105,15 +79,15 @@ std::string LevelToJson(const Level& level) {
         s += f + 1 < level.floors.size() ? ",\n" : "\n";
     }
     s += " ],\n";
-    s += " \"kinds\": " + List(level.kinds) + ",\n";
+    s += " \"kinds\": " + ListText(level.kinds) + ",\n";
     const ScoreConfig& c = level.config;
     char timeA[32];
     std::snprintf(timeA, sizeof timeA, "%.1f", c.timeA);
     s += " \"configLevelGame\": {\"timeA\": " + std::string(timeA) +
-         ", \"listScrore_Stars\": " + List(c.stars) +
-         ", \"listRewards_CoinValue\": " + List(c.coinValues) +
-         ", \"listXReward_Value\": " + List(c.xRewardValues) +
-         ", \"listXReward_Percent\": " + List(c.xRewardPercents) + "}\n";
+         ", \"listScrore_Stars\": " + ListText(c.stars) +
+         ", \"listRewards_CoinValue\": " + ListText(c.coinValues) +
+         ", \"listXReward_Value\": " + ListText(c.xRewardValues) +
+         ", \"listXReward_Percent\": " + ListText(c.xRewardPercents) + "}\n";
     s += "}\n";
     return s;
 }

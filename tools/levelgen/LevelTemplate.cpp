@@ -1,40 +1,13 @@
 #include "tools/levelgen/LevelTemplate.h"
 
-#include <cmath>
-#include <cstdio>
+#include "tools/levelgen/NumberText.h"
 
 namespace levelgen {
 namespace {
 
-std::string Tenths(int t) {
-    const int a = t < 0 ? -t : t;
-    std::string s = t < 0 ? "-" : "";
-    s += std::to_string(a / 10);
-    if (a % 10 != 0) s += "." + std::to_string(a % 10);
-    return s;
-}
-
-std::string Number(double v) {
-    if (std::floor(v) == v && std::fabs(v) < 1e9) return std::to_string(static_cast<long long>(v));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6g", v);
-    return buf;
-}
-
-template <typename T>
-std::string List(const std::vector<T>& values) {
-    std::string s = "[";
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i) s += ", ";
-        if constexpr (std::is_floating_point_v<T>) s += Number(values[i]);
-        else s += std::to_string(values[i]);
-    }
-    return s + "]";
-}
-
 std::string Ref(const std::string& path) { return "{\"ref\": \"" + path + "\"}"; }
 
-std::string Position(int xTenths, int yTenths) { return "[" + Tenths(xTenths) + ", " + Tenths(yTenths) + ", 0]"; }
+std::string Position(int xTenths, int yTenths) { return "[" + TenthsText(xTenths) + ", " + TenthsText(yTenths) + ", 0]"; }
 
 }  // namespace
 
@@ -47,9 +20,9 @@ std::string LevelToTemplateJson(const Level& lv) {
          Position(lv.originXTenths, lv.originYTenths) + ",\n";
     s += " \"components\": [{\"type\": \"GameLevelManager\", \"fields\": {\n";
     const ScoreConfig& c = lv.config;
-    s += "  \"configLevelGame\": {\"timeA\": " + Number(c.timeA) + ", \"listScrore_Stars\": " + List(c.stars) +
-         ", \"listRewards_CoinValue\": " + List(c.coinValues) + ", \"listXReward_Value\": " + List(c.xRewardValues) +
-         ", \"listXReward_Percent\": " + List(c.xRewardPercents) + "},\n";
+    s += "  \"configLevelGame\": {\"timeA\": " + NumberText(c.timeA) + ", \"listScrore_Stars\": " + ListText(c.stars) +
+         ", \"listRewards_CoinValue\": " + ListText(c.coinValues) + ", \"listXReward_Value\": " + ListText(c.xRewardValues) +
+         ", \"listXReward_Percent\": " + ListText(c.xRewardPercents) + "},\n";
     s += "  \"listItemDataOnMaps\": [";
     for (size_t i = 0; i < lv.kinds.size(); ++i)
         s += (i ? ", \"" : "\"") + std::string(kKindAssetFolder) + std::to_string(lv.kinds[i]) + "\"";
