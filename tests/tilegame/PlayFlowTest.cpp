@@ -5,6 +5,7 @@
 #include "tests/tilegame/TileSceneSupport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/core/Time.h"
@@ -19,6 +20,9 @@
 #include "tilegame/play/GamePlayManager.h"
 #include "tilegame/play/ItemTile.h"
 #include "tilegame/play/ItemTileCheckCollision.h"
+#include "tilegame/play/ItemTileSlot.h"
+#include "tools/levelgen/Board.h"
+#include "tools/levelgen/Solver.h"
 
 using namespace tilescenes;
 using engine::Engine;
@@ -59,49 +63,190 @@ protected:
         engine::Input::PointerUp({s.x, s.y});
         Frames(1);
     }
-    // A greedy player: the free tile whose kind the bar holds most of, then
-    // the kind with the most free tiles; taps until the board ends.
-    void PlayOut(double maxSeconds = 120) {
-        const int frames = static_cast<int>(maxSeconds / kDt);
-        for (int f = 0; f < frames; ++f) {
-            if (ConfigTile::gameState == GAME_STATE::WIN || ConfigTile::gameState == GAME_STATE::LOSE) return;
-            GameLevelManager* board = Board();
-            if (!board) return;
-            std::vector<int> bar = board->BarKinds();
-            std::map<int, int> inBar, free;
-            for (int k : bar) ++inBar[k];
-            std::vector<ItemTile*> candidates;
-            for (ItemTile* t : board->CollectBoardTiles())
-                if (IsFree(t)) {
-                    candidates.push_back(t);
-                    ++free[static_cast<int>(t->itemData->itemType)];
-                }
-            if (candidates.empty() || board->BarCount() >= 7) {
-                Frames(1);
-                continue;
-            }
-            auto score = [&](ItemTile* t) {
-                const int k = static_cast<int>(t->itemData->itemType);
-                return inBar[k] * 100 + free[k];
-            };
-            // A running tutorial asks for its own tap first.
-            if (ConfigTile::isShowTut2 || ConfigTile::isShowTut3 || ConfigTile::isShowTut4) {
-                const char* button = ConfigTile::isShowTut2 ? "BtnUndo" : ConfigTile::isShowTut3 ? "BtnSuggest" : "BtnShuffle";
-                ASSERT_TRUE(Tap(std::string("/Play/Canvas/Safe/Footer/") + button));
-                Run(0.6);
-                continue;
-            }
-            if (ConfigTile::CheckTutorial_1())
-                std::erase_if(candidates, [](ItemTile* t) { return !t->isTileTutorial; });
-            if (candidates.empty()) {
-                Frames(1);
-                continue;
-            }
-            ItemTile* best = *std::max_element(candidates.begin(), candidates.end(),
-                                               [&](ItemTile* a, ItemTile* b) { return score(a) < score(b); });
-            TapTile(best);
-            Run(0.45);
+    // ---- the solver bot ----
+    // A player that plays the level solver's moves through the pointer
+    // routing: it reads the board into the solver's model, solves from the
+    // live bar, taps the planned tiles one by one and waits after each tap
+    // until the board has settled. It plans again whenever the live game
+    // departs from the plan (a tutorial asked for its own tap, a help changed
+    // the board). Faults of the cover model are reported as test failures.
+    struct BotLog {
+        int plans = 0;
+        int replans = 0;  // plans cut short because the live game departed from them
+        int taps = 0;
+        int helpTaps = 0;
+        long nodes = 0;
+        int firstPlanBar = -1;  // tiles in the bar when the first plan was made
+        int coveredSeen = 0;    // covered tiles whose cover both sides agreed on
+        int disagreements = 0;
+    };
+    // The live board in the solver's model; tile i of `board` is `tiles[i]`.
+    struct LiveBoard {
+        std::vector<engine::Ref<ItemTile>> tiles;
+        levelgen::Board board{{}};
+    };
+    static bool Ended() {
+        return ConfigTile::gameState == GAME_STATE::WIN || ConfigTile::gameState == GAME_STATE::LOSE;
+    }
+    // No tile flying, landing, undoing or shuffling; every free board tile takes
+    // touches and every covered one does not; cleared slots are gone.
+    static bool Settled() {
+        GameLevelManager* board = Board();
+        if (!board) return false;
+        for (ItemTile* t : board->CollectBoardTiles()) {
+            if (t->itemTileState != ITEMTILE_STATE::FLOOR || t->moveUndo_Sequence.IsActive() ||
+                t->moveShuffle_Sequence.IsActive())
+                return false;
+            if (t->GetTouch_Avaiable() != IsFree(t)) return false;
         }
+        for (const auto& slot : board->listItemSlots)
+            if (!slot || !slot->itemTile || slot->itemTile->itemTileState != ITEMTILE_STATE::SLOT) return false;
+        GameObject* slots = board->slotParentTranform.get();
+        return !slots || slots->childCount() == static_cast<int>(board->listItemSlots.size());
+    }
+    // Runs until the board has been settled for a few frames in a row, or the
+    // board ended.
+    void WaitSettled() {
+        constexpr int kCalmFrames = 3;
+        int calm = 0;
+        for (int f = 0; f < static_cast<int>(5.0 / kDt); ++f) {
+            if (Ended()) return;
+            calm = Settled() ? calm + 1 : 0;
+            if (calm >= kCalmFrames) return;
+            Frames(1);
+        }
+        ADD_FAILURE() << "the board did not settle within 5 s";
+    }
+    // The tile's centre relative to the level root in half cells, from its
+    // resting place under its floor container.
+    static bool HalfCellCentre(ItemTile* t, int& hx, int& hy) {
+        GameObject* root = Board()->gameObject();
+        GameObject* floor = t->gameObject()->parent();
+        const engine::Vec3 p = root->InverseTransformPoint(floor->TransformPoint(t->FloorPosition()));
+        const float fx = p.x / 0.6f, fy = p.y / 0.6f;
+        hx = static_cast<int>(std::lround(fx));
+        hy = static_cast<int>(std::lround(fy));
+        return std::fabs(fx - static_cast<float>(hx)) < 0.05f && std::fabs(fy - static_cast<float>(hy)) < 0.05f;
+    }
+    static LiveBoard ReadBoard() {
+        LiveBoard live;
+        std::vector<levelgen::BoardTile> tiles;
+        for (ItemTile* t : Board()->CollectBoardTiles()) {
+            int hx = 0, hy = 0;
+            EXPECT_TRUE(HalfCellCentre(t, hx, hy)) << "tile " << t->gameObject()->name() << " is off the half-cell grid";
+            live.tiles.emplace_back(t);
+            tiles.push_back({t->floorIndex, hx, hy, t->itemData ? static_cast<int>(t->itemData->itemType) : 0});
+        }
+        live.board = levelgen::Board(std::move(tiles));
+        return live;
+    }
+    // Every tile the model still has must be on the live board and free in
+    // both or in neither; false when the live board departed from the model
+    // (tiles gone or back that the model does not expect). A free-ness
+    // disagreement is a fault of the cover model and fails the test.
+    static bool AgreesWithLive(const LiveBoard& live, const levelgen::Play& model, BotLog& log) {
+        const std::vector<ItemTile*> onBoard = Board()->CollectBoardTiles();
+        if (static_cast<int>(onBoard.size()) != model.Left()) return false;
+        for (int i = 0; i < live.board.Size(); ++i) {
+            ItemTile* t = live.tiles[static_cast<size_t>(i)].get();
+            const bool there = t && std::find(onBoard.begin(), onBoard.end(), t) != onBoard.end();
+            if (there != model.IsLeft(i)) return false;
+            if (!there) continue;
+            if (IsFree(t) == model.IsTappable(i)) {
+                log.coveredSeen += !IsFree(t);
+                continue;
+            }
+            // Reported for the first few tiles only; the count says how many.
+            if (++log.disagreements > 5) continue;
+            const levelgen::BoardTile& m = live.board.Tile(i);
+            int above = 0;
+            for (int a : live.board.Above(i)) above += model.IsLeft(a);
+            ADD_FAILURE() << "tile " << t->gameObject()->name() << " (floor " << m.floor << ", half cells " << m.hx
+                          << "," << m.hy << "): the game has it " << (IsFree(t) ? "free" : "covered") << " ("
+                          << t->itemTileCheckCollision->countCollision << " covers), the solver sees " << above
+                          << " tiles left above it";
+        }
+        return true;
+    }
+    static bool HelpTutorialShows() {
+        return ConfigTile::isShowTut2 || ConfigTile::isShowTut3 || ConfigTile::isShowTut4;
+    }
+    // Taps what a running tutorial asks for; false when none runs.
+    bool TapTutorial(BotLog& log) {
+        if (HelpTutorialShows()) {
+            const char* button = ConfigTile::isShowTut2 ? "BtnUndo" : ConfigTile::isShowTut3 ? "BtnSuggest" : "BtnShuffle";
+            EXPECT_TRUE(Tap(std::string("/Play/Canvas/Safe/Footer/") + button)) << button;
+            ++log.helpTaps;
+            // The button acts once its press animation has finished; the help
+            // ends the tutorial as it starts. The suggest sends its first tile
+            // a moment later.
+            EXPECT_TRUE(RunUntil([] { return !HelpTutorialShows(); }, 1.0)) << button << " did not end its tutorial";
+            Run(0.1);
+            return true;
+        }
+        if (ConfigTile::CheckTutorial_1()) {
+            for (ItemTile* t : Board()->CollectBoardTiles())
+                if (t->isTileTutorial && IsFree(t)) {
+                    TapTile(t);
+                    ++log.helpTaps;
+                    return true;
+                }
+            ADD_FAILURE() << "the level-1 tutorial runs without a free tutorial tile";
+        }
+        return false;
+    }
+    // Plays the board until it ends. Every plan must be a win the solver found.
+    void PlayBySolver(BotLog& log) {
+        constexpr int kMaxRounds = 40;
+        for (int round = 0; round < kMaxRounds; ++round) {
+            WaitSettled();
+            if (Ended() || !Board()) return;
+            const LiveBoard live = ReadBoard();
+            const std::vector<int> bar = Board()->BarKinds();
+            levelgen::Play model(live.board, bar);
+            AgreesWithLive(live, model, log);
+            if (live.board.Size() == 0) {
+                EXPECT_TRUE(RunUntil(Ended, 3.0)) << "the board is empty but the game did not end";
+                return;
+            }
+            if (TapTutorial(log)) continue;
+            levelgen::SolverOptions options;
+            options.startBar = bar;
+            const levelgen::SolveResult plan = levelgen::Solve(live.board, options);
+            if (log.plans++ == 0) log.firstPlanBar = static_cast<int>(bar.size());
+            log.nodes += plan.nodes;
+            ASSERT_TRUE(plan.won) << "the solver found no win for " << live.board.Size() << " tiles and a bar of "
+                                  << bar.size() << (plan.budgetExhausted ? " (budget exhausted)" : "");
+            bool departed = false;
+            for (int i : plan.taps) {
+                ItemTile* t = live.tiles[static_cast<size_t>(i)].get();
+                ASSERT_TRUE(model.IsTappable(i));
+                if (!t || !IsFree(t) || HelpTutorialShows() || ConfigTile::CheckTutorial_1()) {
+                    departed = true;
+                    break;
+                }
+                TapTile(t);
+                model.Tap(i);
+                ++log.taps;
+                WaitSettled();
+                if (Ended()) return;
+                if (Board()->BarKinds() != model.GetBar().Slots() || !AgreesWithLive(live, model, log)) {
+                    departed = true;
+                    break;
+                }
+            }
+            if (departed) ++log.replans;
+        }
+        ADD_FAILURE() << "no end after " << kMaxRounds << " plans";
+    }
+    // Plays the open board by the solver and checks that it was won.
+    void WinBySolver(BotLog* out = nullptr) {
+        BotLog log;
+        PlayBySolver(log);
+        if (out) *out = log;
+        EXPECT_GE(log.plans, 1);
+        EXPECT_EQ(log.disagreements, 0) << "tiles free in one model and covered in the other";
+        EXPECT_EQ(ConfigTile::gameState, GAME_STATE::WIN);
     }
 };
 
@@ -249,7 +394,7 @@ TEST_F(PlayFlowTest, WinStoresTheNextLevelAndNextPlaysIt) {
     engine::Preferences::SetInt(ConfigTile::CURR_LEVEL, 6);
     GamePlayManager* play = OpenPlay();
     ASSERT_NE(play, nullptr);
-    PlayOut();
+    WinBySolver();
     ASSERT_EQ(ConfigTile::gameState, GAME_STATE::WIN);
     EXPECT_EQ(engine::Preferences::GetInt(ConfigTile::CURR_LEVEL, 0), 7);
     ASSERT_EQ(play->winPopups.size(), 1u);
@@ -262,6 +407,27 @@ TEST_F(PlayFlowTest, WinStoresTheNextLevelAndNextPlaysIt) {
     Run(0.5);
     ASSERT_TRUE(Tap("/Play/" + std::string(kWinNext)));
     ASSERT_TRUE(RunUntil([] { return GamePlayManager::instance && GamePlayManager::instance->level == 7; }, 2.0));
+}
+
+// The bot takes up a board that is already under way: its first plan starts
+// from the tiles a player put into the bar, and it still wins.
+TEST_F(PlayFlowTest, SolverBotTakesUpABoardWithTilesInTheBar) {
+    engine::Preferences::SetInt(ConfigTile::CURR_LEVEL, 6);
+    ASSERT_NE(OpenPlay(), nullptr);
+    WaitSettled();
+    std::vector<ItemTile*> firstTwo;
+    for (ItemTile* t : Board()->CollectBoardTiles())
+        if (IsFree(t) && (firstTwo.empty() || t->itemData->itemType != firstTwo[0]->itemData->itemType))
+            if (firstTwo.size() < 2) firstTwo.push_back(t);
+    ASSERT_EQ(firstTwo.size(), 2u);
+    for (ItemTile* t : firstTwo) {
+        TapTile(t);
+        WaitSettled();
+    }
+    ASSERT_EQ(Board()->BarCount(), 2);
+    BotLog log;
+    WinBySolver(&log);
+    EXPECT_EQ(log.firstPlanBar, 2);
 }
 
 // The pause button opens the pause popup (the game paused); its close button
@@ -290,10 +456,13 @@ TEST_F(PlayFlowTest, FreshInstallPlaysLevels1To20) {
     for (const char* k : {ConfigTile::TUT_1, ConfigTile::TUT_2, ConfigTile::TUT_3, ConfigTile::TUT_4})
         engine::Preferences::DeleteKey(k);
     ASSERT_NE(OpenPlay(), nullptr);
+    int coveredSeen = 0;
     for (int lv = 1; lv <= 20; ++lv) {
         SCOPED_TRACE(lv);
         ASSERT_EQ(GamePlayManager::instance->level, lv);
-        PlayOut();
+        BotLog log;
+        WinBySolver(&log);
+        coveredSeen += log.coveredSeen;
         ASSERT_EQ(ConfigTile::gameState, GAME_STATE::WIN);
         EXPECT_EQ(engine::Preferences::GetInt(ConfigTile::CURR_LEVEL, 0), lv + 1);
         ASSERT_TRUE(RunUntil([this] { return Find(kWinNext)->activeInHierarchy(); }, 2.0));
@@ -304,6 +473,7 @@ TEST_F(PlayFlowTest, FreshInstallPlaysLevels1To20) {
     }
     for (const char* k : {ConfigTile::TUT_1, ConfigTile::TUT_2, ConfigTile::TUT_3, ConfigTile::TUT_4})
         EXPECT_EQ(engine::Preferences::GetInt(k, 0), 1) << k;
+    EXPECT_GT(coveredSeen, 0) << "the boards had covered tiles to compare";
 }
 
 // A reward popup that sets WIN during the wait before the win does not take

@@ -157,5 +157,47 @@ TEST(LevelGenSolver, GivesUpAtTheBudget) {
     EXPECT_LE(r.nodes, 3);
 }
 
+// A game taken up midway: the solver starts from tiles already in the bar.
+TEST(LevelGenSolver, StartsFromABarThatAlreadyHoldsTiles) {
+    auto pairsOf = [](std::vector<int> kinds) {
+        std::vector<BoardTile> tiles;
+        for (int k : kinds)
+            for (int j = 0; j < 2; ++j) tiles.push_back({0, 2 * static_cast<int>(tiles.size()), 0, k});
+        return tiles;
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> bar;
+        std::vector<BoardTile> tiles;
+        bool won;
+        int firstTap;  // -1: any
+    } cases[] = {
+        {"the bar's pair is completed first", {A, A}, {{0, 0, 0, B}, {0, 2, 0, B}, {0, 4, 0, B}, {0, 6, 0, A}}, true, 3},
+        // The third C lies under a D; the D triple is taken around it.
+        {"the pair's partner is dug out", {C, C}, {{0, 0, 0, C}, {1, 0, 0, D}, {0, 4, 0, D}, {0, 6, 0, D}}, true, -1},
+        {"bar and board make no whole triples", {A}, {{0, 0, 0, A}, {0, 2, 0, A}, {0, 4, 0, A}}, false, -1},
+        {"six kinds in the bar: every pair fills it", {A, B, C, D, E, F}, pairsOf({A, B, C, D, E, F}), false, -1},
+        {"a full bar without a triple", {A, B, C, D, E, F, G}, pairsOf({A, B, C, D, E, F, G}), false, -1},
+        {"tiles left in the bar with an empty board", {A, A}, {}, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Board board(c.tiles);
+        SolverOptions opt;
+        opt.startBar = c.bar;
+        const SolveResult r = Solve(board, opt);
+        EXPECT_EQ(r.won, c.won);
+        EXPECT_FALSE(r.budgetExhausted) << "proved, not given up";
+        if (!r.won) continue;
+        ASSERT_FALSE(r.taps.empty());
+        if (c.firstTap >= 0) EXPECT_EQ(r.taps.front(), c.firstTap);
+        Play replay(board, c.bar);
+        for (int t : r.taps) ASSERT_TRUE(replay.Tap(t));
+        EXPECT_EQ(replay.GetStatus(), Play::Status::Won);
+    }
+    // The same board that a stray bar tile spoils is won from an empty bar.
+    EXPECT_TRUE(Solve(Board({{0, 0, 0, A}, {0, 2, 0, A}, {0, 4, 0, A}})).won);
+}
+
 }  // namespace
 }  // namespace levelgen

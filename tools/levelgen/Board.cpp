@@ -27,7 +27,13 @@ Board Board::FromDeal(const Level& level, const std::vector<int>& kinds) {
     return Board(std::move(tiles));
 }
 
-Play::Play(const Board& board) : board_(board) {
+Play::Play(const Board& board) : Play(board, {}) {}
+
+Play::Play(const Board& board, const std::vector<int>& startBar) : board_(board) {
+    for (int kind : startBar) {
+        const Bar::Result r = bar_.Add(kind);
+        if (r == Bar::Result::Lost || r == Bar::Result::Refused) status_ = Status::Lost;
+    }
     const int n = board.Size();
     taken_.assign(static_cast<size_t>(n), 0);
     cover_.resize(static_cast<size_t>(n));
@@ -38,7 +44,7 @@ Play::Play(const Board& board) : board_(board) {
         keys_[static_cast<size_t>(i)] = rng.Next();
     }
     left_ = n;
-    if (n == 0) status_ = Status::Won;
+    if (n == 0 && status_ == Status::Playing) status_ = bar_.Size() == 0 ? Status::Won : Status::Lost;
 }
 
 bool Play::Tap(int i) {

@@ -41,6 +41,10 @@ public:
     enum class Status { Playing, Won, Lost };
 
     explicit Play(const Board& board);
+    // A game taken up with tiles already in the bar (kinds in bar order, each
+    // added as a tap would add it). A start bar that is full without a triple,
+    // or that cannot be emptied because the board is already empty, starts lost.
+    Play(const Board& board, const std::vector<int>& startBar);
 
     bool IsLeft(int i) const { return !taken_[static_cast<size_t>(i)]; }
     // Left on the board and no higher tile overlaps it.

@@ -1,6 +1,7 @@
 #include "tools/levelgen/Solver.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "tools/levelgen/Deal.h"
@@ -12,13 +13,14 @@ namespace {
 class Search {
 public:
     Search(const Board& board, const SolverOptions& options)
-        : board_(board), play_(board), budget_(options.nodeBudget) {
+        : board_(board), play_(board, options.startBar), budget_(options.nodeBudget) {
         freeOfKind_.assign(kKindMax + 2, 0);
+        if (!options.startBar.empty()) triplesOpen_ = !InWholeTriples(options.startBar);
     }
 
     SolveResult Run() {
         SolveResult r;
-        r.won = Dfs();
+        r.won = !triplesOpen_ && Dfs();
         r.nodes = nodes_;
         r.budgetExhausted = !r.won && exhausted_;
         if (r.won) r.taps.assign(path_.begin(), path_.end());
@@ -32,6 +34,14 @@ private:
     };
 
     int KindSlot(int kind) const { return kind >= 0 && kind <= kKindMax ? kind : kKindMax + 1; }
+
+    // Every kind's tiles in the bar and on the board together come in threes.
+    bool InWholeTriples(const std::vector<int>& bar) const {
+        std::unordered_map<int, int> count;
+        for (int k : bar) ++count[k];
+        for (int i = 0; i < board_.Size(); ++i) ++count[board_.Tile(i).kind];
+        return std::all_of(count.begin(), count.end(), [](const auto& kc) { return kc.second % 3 == 0; });
+    }
 
     // How promising a tap is: completing a triple first, then pairs, then
     // kinds whose partners can be reached; uncovering tiles breaks ties.
@@ -106,6 +116,7 @@ private:
     long budget_;
     long nodes_ = 0;
     bool exhausted_ = false;
+    bool triplesOpen_ = false;
     std::vector<int> path_;
     std::vector<int> freeOfKind_;
     std::unordered_set<uint64_t> dead_;

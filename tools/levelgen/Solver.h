@@ -10,6 +10,10 @@ namespace levelgen {
 
 struct SolverOptions {
     long nodeBudget = 20000;  // taps tried before the deal is given up as lost
+    // Kinds already in the bar, in bar order, for a game taken up midway.
+    // With a start bar a kind whose bar and board tiles do not make whole
+    // triples proves the game lost before any search.
+    std::vector<int> startBar;
 };
 
 struct SolveResult {
