@@ -1,11 +1,13 @@
 #include "app/AppHooks.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Window.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 
@@ -46,5 +48,17 @@ ScenarioHooks MakeScenarioHooks() {
     hooks.screenshot = [](const std::string& file) { return Renderer::Get().SaveFrame(file); };
     hooks.back = [] { Input::PressBack(); };
     hooks.screenSize = [](int w, int h) { Screen::SetSize(w, h); };
+    return hooks;
+}
+
+ScenarioHooks MakeWindowScenarioHooks(Window& window) {
+    ScenarioHooks hooks = MakeScenarioHooks();
+    Window* w = &window;
+    // A closed window ends the scenario after the current command.
+    hooks.step = [w](float dt) {
+        if (!w->RunFrame(dt)) Application::Quit();
+    };
+    hooks.pointer = [w](int phase, Vec2 s) { w->PushPointer(phase, s); };
+    hooks.screenshot = [w](const std::string& file) { return w->SaveShownFrame(file); };
     return hooks;
 }

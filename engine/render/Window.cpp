@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -40,7 +41,7 @@ bool Window::Open(const WindowOptions& o) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         Log::Error(std::string("Window: no renderer: ") + SDL_GetError());
@@ -49,6 +50,7 @@ bool Window::Open(const WindowOptions& o) {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     quit_ = false;
+    shown_ = false;
     return true;
 }
 
@@ -63,6 +65,7 @@ void Window::Close() {
     renderer_ = nullptr;
     window_ = nullptr;
     texW_ = texH_ = 0;
+    shown_ = false;
 }
 
 bool Window::PumpEvents() {
@@ -128,6 +131,44 @@ void Window::Present(const Texture& frame) {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    shown_ = true;
+}
+
+bool Window::RunFrame(float dt) {
+    bool open = PumpEvents();
+    Engine::Get().Step(dt);
+    Present(Renderer::Get().RenderFrame());
+    return open;
+}
+
+bool Window::SaveShownFrame(const std::string& file) {
+    if (!shown_) Present(Renderer::Get().RenderFrame());
+    return Renderer::Get().frame().Save(file);
+}
+
+void Window::PushPointer(int phase, Vec2 screen) {
+    if (!window_) return;
+    int x = static_cast<int>(std::lround(screen.x * scale_));
+    int y = static_cast<int>(std::lround((Screen::height() - screen.y) * scale_));
+    SDL_Event e{};
+    if (phase == 1) {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(window_);
+        e.motion.which = 0;
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.type = phase == 0 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.windowID = SDL_GetWindowID(window_);
+        e.button.which = 0;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = phase == 0 ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    e.common.timestamp = SDL_GetTicks();
+    if (SDL_PushEvent(&e) != 1) Log::Error(std::string("Window: cannot queue a pointer event: ") + SDL_GetError());
 }
 
 int RunWindow(const WindowOptions& options) {

@@ -7,6 +7,8 @@
 // edit), and resizing the window resizes the screen.
 #include <string>
 
+#include "engine/core/Math.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -23,6 +25,7 @@ struct WindowOptions {
     int maxFrames = 0;  // stop after this many frames (0: until closed)
     double maxSeconds = 0;
     std::string saveLastFrame;  // PNG/JPEG of the last frame, when set
+    bool vsync = true;          // false: frames are shown as fast as they come
 };
 
 class Window {
@@ -39,8 +42,19 @@ public:
     // Feeds pending window events to the input and the screen; false once the
     // window was asked to close.
     bool PumpEvents();
+    bool closeRequested() const { return quit_; }
     // Shows a finished frame.
     void Present(const Texture& frame);
+    // One frame at a fixed step: pumps the events, steps the engine, renders
+    // and shows the frame. False once the window was asked to close.
+    bool RunFrame(float dt);
+    // Saves the frame the window shows (rendered and shown first when none
+    // was shown yet); false when it cannot.
+    bool SaveShownFrame(const std::string& file);
+    // Queues a left mouse button press (phase 0), move (1) or release (2) at a
+    // screen point (pixels, origin bottom left) as the mouse would send it, in
+    // window pixels; the next PumpEvents feeds it to the input.
+    void PushPointer(int phase, Vec2 screen);
     float scale() const { return scale_; }
 
 private:
@@ -50,6 +64,7 @@ private:
     int texW_ = 0, texH_ = 0;
     float scale_ = 1;
     bool quit_ = false;
+    bool shown_ = false;
 };
 
 // Opens a window and runs the engine's frames in it until it is closed or a

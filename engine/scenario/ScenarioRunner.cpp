@@ -1,5 +1,6 @@
 #include "engine/scenario/ScenarioRunner.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -164,12 +165,17 @@ std::optional<Vec2> ScenarioRunner::Locate(const std::string& path) {
     return p;
 }
 
+void ScenarioRunner::StepFrame() {
+    if (hooks_.step) hooks_.step(dt_);
+    else Engine::Get().Step(dt_);
+}
+
 bool ScenarioRunner::Tap(Vec2 s) {
     if (!hooks_.pointer) return Fail("no pointer input in this build");
     hooks_.pointer(0, s);
-    Engine::Get().Step(dt_);
+    StepFrame();
     hooks_.pointer(2, s);
-    Engine::Get().Step(dt_);
+    StepFrame();
     return true;
 }
 
@@ -191,14 +197,21 @@ bool ScenarioRunner::RunLine(const std::string& line) {
     // ---- time ----
     if (cmd == "wait") {
         float s;
-        if (!need(1) || !ParseFloat(t[1], s) || s < 0) return Fail("wait needs seconds");
-        eng.Advance(s, dt_);
+        if (!need(1) || !ParseFloat(t[1], s) || !(s >= 0) || !std::isfinite(s)) return Fail("wait needs seconds");
+        if (!(dt_ > 0) || !std::isfinite(dt_)) return Fail("the frame time must be above 0");
+        // Frames until the engine's unscaled clock has moved on by s seconds.
+        double end = eng.unscaledTime() + s - 1e-9;
+        while (eng.unscaledTime() < end) {
+            double before = eng.unscaledTime();
+            StepFrame();
+            if (!(eng.unscaledTime() > before)) return Fail("a frame of the wait did not advance the time");
+        }
         return true;
     }
     if (cmd == "frames") {
         long long n;
         if (!need(1) || !ParseInt(t[1], n) || n < 0) return Fail("frames needs a count");
-        for (long long i = 0; i < n; ++i) eng.Step(dt_);
+        for (long long i = 0; i < n; ++i) StepFrame();
         return true;
     }
     if (cmd == "timescale") {
@@ -269,7 +282,7 @@ bool ScenarioRunner::RunLine(const std::string& line) {
         if (cmd == "tap") return Tap(*p);
         if (!hooks_.pointer) return Fail("no pointer input in this build");
         hooks_.pointer(cmd == "press" ? 0 : 2, *p);
-        eng.Step(dt_);
+        StepFrame();
         return true;
     }
     if (cmd == "tap_screen" || cmd == "press_screen" || cmd == "release_screen" || cmd == "move_screen" ||
@@ -289,13 +302,13 @@ bool ScenarioRunner::RunLine(const std::string& line) {
         if (verb == "tap") return Tap(s);
         if (!hooks_.pointer) return Fail("no pointer input in this build");
         hooks_.pointer(verb == "press" ? 0 : verb == "move" ? 1 : 2, s);
-        eng.Step(dt_);
+        StepFrame();
         return true;
     }
     if (cmd == "back") {
         if (!hooks_.back) return Fail("no Back key in this build");
         hooks_.back();
-        eng.Step(dt_);
+        StepFrame();
         return true;
     }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Drives a running app from a scenario file, one command per line, for
-// end-to-end tests without a window. The format is described in
-// docs/scenarios.md. Input, object location on screen and screenshots are
-// supplied by the layers that own them through ScenarioHooks, so the runner
-// itself only needs the engine core.
+// end-to-end tests, headless or in the real window. The format is described
+// in docs/scenarios.md. Frames, input, object location on screen and
+// screenshots are supplied by the layers that own them through ScenarioHooks,
+// so the runner itself only needs the engine core.
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +16,10 @@ namespace engine {
 class GameObject;
 
 struct ScenarioHooks {
+    // Runs one frame of `dt` seconds; every frame the runner runs goes through
+    // it (a window pumps its events, steps the engine, renders and shows the
+    // frame). Unset: Engine::Get().Step(dt).
+    std::function<void(float dt)> step;
     // Feeds one raw pointer change at a screen point (pixels, origin bottom left).
     std::function<void(int phase /*0 down, 1 move, 2 up*/, Vec2 screen)> pointer;
     // Where on screen an object can be tapped (its rectangle or collider
@@ -55,6 +59,7 @@ public:
 
 private:
     bool Fail(const std::string& why);
+    void StepFrame();
     bool Tap(Vec2 screen);
     std::optional<Vec2> Locate(const std::string& path);
     std::string OutPath(const std::string& p) const;

@@ -128,3 +128,59 @@ TEST_F(ScenarioRunnerTest, FailuresNameTheLine) {
         EXPECT_NE(r.failure().find(c.reason), std::string::npos) << r.failure();
     }
 }
+
+// A window runs the frames through the step hook: every frame of a wait,
+// frames, taps, presses, moves and Back goes through it, at the frame time.
+TEST_F(ScenarioRunnerTest, EveryFrameGoesThroughTheStepHook) {
+    int steps = 0;
+    float lastDt = 0;
+    hooks.step = [&](float dt) {
+        ++steps;
+        lastDt = dt;
+        Engine::Get().Step(dt);
+    };
+    ScenarioRunner r(hooks);
+    r.SetFrameTime(0.05f);
+    ASSERT_TRUE(r.RunText("scene Menu\nframes 1")) << r.failure();
+    long long startFrame = Engine::Get().frameCount();
+    int startSteps = steps;
+    ASSERT_TRUE(r.RunText(R"(
+wait 0.5
+frames 3
+tap /Canvas/Play
+tap_screen 10 10
+press_screen 10 10
+move_screen 20 20
+release_screen 20 20
+press /Canvas/Play
+release /Canvas/Play
+back
+)")) << r.failure();
+    EXPECT_EQ(steps - startSteps, 10 + 3 + 2 + 2 + 1 + 1 + 1 + 1 + 1 + 1);
+    EXPECT_EQ(Engine::Get().frameCount() - startFrame, steps - startSteps);
+    EXPECT_FLOAT_EQ(lastDt, 0.05f);
+}
+
+// A wait whose frames do not move the clock fails instead of running forever,
+// as do waits the clock can never reach.
+TEST_F(ScenarioRunnerTest, WaitsThatCannotEndFail) {
+    struct Case {
+        const char* text;
+        float dt;
+        bool stepping;
+        const char* reason;
+    } cases[] = {
+        {"wait 1", 1.0f / 60, false, "did not advance"},
+        {"wait 1", 0, true, "frame time must be above 0"},
+        {"wait inf", 1.0f / 60, true, "wait needs seconds"},
+        {"wait nan", 1.0f / 60, true, "wait needs seconds"},
+    };
+    for (auto& c : cases) {
+        ScenarioHooks h = hooks;
+        if (!c.stepping) h.step = [](float) {};
+        ScenarioRunner r(h);
+        r.SetFrameTime(c.dt);
+        EXPECT_FALSE(r.RunText(c.text, "s")) << c.text;
+        EXPECT_NE(r.failure().find(c.reason), std::string::npos) << r.failure();
+    }
+}
