@@ -147,7 +147,10 @@ bool Window::SaveShownFrame(const std::string& file) {
 }
 
 void Window::PushPointer(int phase, Vec2 screen) {
-    if (!window_) return;
+    if (!window_) {
+        Log::Error("Window: a pointer event without an open window is dropped");
+        return;
+    }
     int x = static_cast<int>(std::lround(screen.x * scale_));
     int y = static_cast<int>(std::lround((Screen::height() - screen.y) * scale_));
     SDL_Event e{};
