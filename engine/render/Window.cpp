@@ -34,6 +34,10 @@ bool Window::Open(const WindowOptions& o) {
     }
     int ww = std::max(1, static_cast<int>(Screen::width() * scale_));
     int wh = std::max(1, static_cast<int>(Screen::height() * scale_));
+    openedW_ = ww;
+    openedH_ = wh;
+    openedScreenW_ = Screen::width();
+    openedScreenH_ = Screen::height();
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
                                SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window_) {
@@ -103,8 +107,14 @@ bool Window::PumpEvents() {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                int w = std::max(1, static_cast<int>(e.window.data1 / scale_));
-                int h = std::max(1, static_cast<int>(e.window.data2 / scale_));
+                // The size the window was opened at maps back to the screen it
+                // was opened for (dividing by the scale could lose a pixel).
+                if (e.window.data1 == openedW_ && e.window.data2 == openedH_) {
+                    Screen::SetSize(openedScreenW_, openedScreenH_);
+                    break;
+                }
+                int w = std::max(1, static_cast<int>(std::lround(e.window.data1 / scale_)));
+                int h = std::max(1, static_cast<int>(std::lround(e.window.data2 / scale_)));
                 Screen::SetSize(w, h);
             }
             break;

@@ -62,6 +62,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int texW_ = 0, texH_ = 0;
+    int openedW_ = 0, openedH_ = 0;  // window pixels at opening
+    int openedScreenW_ = 0, openedScreenH_ = 0;
     float scale_ = 1;
     bool quit_ = false;
     bool shown_ = false;
