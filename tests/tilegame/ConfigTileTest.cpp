@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Preferences.h"
+#include "tilegame/meta/LoadSceneManager.h"
 #include "tilegame/play/ConfigTile.h"
 #include "tilegame/play/GamePlayManager.h"
 
@@ -36,14 +37,7 @@ protected:
     }
     std::string store() const { return (dir / "prefs.json").string(); }
     // Loads the stored copies the way the loading scene does.
-    static void LoadAll() {
-        ConfigTile::GetSound();
-        ConfigTile::GetMusic();
-        ConfigTile::currCoin = ConfigTile::GetCoin();
-        ConfigTile::GetCurrLevel();
-        ConfigTile::currPiggyBankCoin = ConfigTile::GetPiggyBank();
-        ConfigTile::GetLevelStar();
-    }
+    static void LoadAll() { LoadSceneManager::LoadSavedState(); }
     fs::path dir;
 };
 

@@ -17,14 +17,18 @@ void LoadSceneManager::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
-void LoadSceneManager::Start() {
-    firstFrameTime = engine::Time::time();
+void LoadSceneManager::LoadSavedState() {
     ConfigTile::GetSound();
     ConfigTile::GetMusic();
     ConfigTile::currCoin = ConfigTile::GetCoin();
     ConfigTile::GetCurrLevel();
     ConfigTile::currPiggyBankCoin = ConfigTile::GetPiggyBank();
     ConfigTile::GetLevelStar();
+}
+
+void LoadSceneManager::Start() {
+    firstFrameTime = engine::Time::time();
+    LoadSavedState();
     if (ConfigTile::isMusic) {
         if (auto* music = MusicManager::instance.get()) music->PlayMusicBG();
     }

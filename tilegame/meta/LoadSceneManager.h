@@ -21,6 +21,9 @@ public:
 
     // Asks for "Menu" unless it was asked for already.
     void LoadMenuScene();
+    // Reads the saved state (sound, music, coins, reached level, piggy bank,
+    // level stars) into ConfigTile's run copies.
+    static void LoadSavedState();
 
     void Awake() override;
     void Start() override;
