@@ -6,23 +6,14 @@
 
 namespace {
 
-void ReadDict(const XmlNode& node, std::map<std::string, PlistValue>& out);
+// One value element: a text (string or integer), a list or a dictionary;
+// false for any other element, which is skipped.
+bool ReadValue(const XmlNode& node, PlistValue& v);
 
 void ReadArray(const XmlNode& node, std::vector<PlistValue>& out) {
     for (auto& child : node.children) {
         PlistValue v;
-        if (child.name == "string" || child.name == "integer") {
-            v.text = child.text;
-        } else if (child.name == "array") {
-            v.kind = PlistValue::Kind::List;
-            ReadArray(child, v.list);
-        } else if (child.name == "dict") {
-            v.kind = PlistValue::Kind::Dict;
-            ReadDict(child, v.dict);
-        } else {
-            continue;
-        }
-        out.push_back(std::move(v));
+        if (ReadValue(child, v)) out.push_back(std::move(v));
     }
 }
 
@@ -34,19 +25,23 @@ void ReadDict(const XmlNode& node, std::map<std::string, PlistValue>& out) {
             continue;
         }
         PlistValue v;
-        if (child.name == "string" || child.name == "integer") {
-            v.text = child.text;
-        } else if (child.name == "array") {
-            v.kind = PlistValue::Kind::List;
-            ReadArray(child, v.list);
-        } else if (child.name == "dict") {
-            v.kind = PlistValue::Kind::Dict;
-            ReadDict(child, v.dict);
-        } else {
-            continue;
-        }
-        out[key] = std::move(v);
+        if (ReadValue(child, v)) out[key] = std::move(v);
     }
+}
+
+bool ReadValue(const XmlNode& node, PlistValue& v) {
+    if (node.name == "string" || node.name == "integer") {
+        v.text = node.text;
+    } else if (node.name == "array") {
+        v.kind = PlistValue::Kind::List;
+        ReadArray(node, v.list);
+    } else if (node.name == "dict") {
+        v.kind = PlistValue::Kind::Dict;
+        ReadDict(node, v.dict);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
