@@ -33,30 +33,15 @@
 #include "tilegame/meta/TileScenes.h"
 #include "tilegame/play/ConfigTile.h"
 #include "tilegame/play/GamePlayManager.h"
-#include "tools/levelgen/LevelIO.h"
+#include "bench/BenchLevels.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+using bench::LargestLevel;
 
-int LargestLevel() {
-    static const int largest = [] {
-        int best = 1, bestTiles = 0;
-        for (int n = 1; n <= levelgen::kLevelCount; ++n) {
-            levelgen::Level lv;
-            std::string err;
-            const std::string path = Resources::resourcesRoot() + "/LevelData/" + levelgen::LevelFileName(n);
-            if (levelgen::LoadLevelFile(path, lv, err) && lv.TileCount() > bestTiles) {
-                best = n;
-                bestTiles = lv.TileCount();
-            }
-        }
-        return best;
-    }();
-    return largest;
-}
+constexpr float kDt = 1.0f / 60.0f;
 
 std::string PrefsFile() {
     return (std::filesystem::temp_directory_path() / ("tm_bench_play_" + std::to_string(::getpid()) + ".json")).string();
