@@ -36,7 +36,7 @@ void PushResize(int w, int h) {
 // A resize maps window pixels back to screen pixels; the size the window was
 // opened at gives back exactly the screen it was opened for.
 TEST(WindowResize, WindowPixelsMapBackToTheScreen) {
-    DriverAllocationsIgnored ignored;
+    [[maybe_unused]] DriverAllocationsIgnored ignored;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     Window window;
     WindowOptions o;
