@@ -123,7 +123,8 @@ protected:
         GameObject* root = Board()->gameObject();
         GameObject* floor = t->gameObject()->parent();
         const engine::Vec3 p = root->InverseTransformPoint(floor->TransformPoint(t->FloorPosition()));
-        const float fx = p.x / 0.6f, fy = p.y / 0.6f;
+        constexpr float kHalfCell = levelgen::kHalfCellTenths / 10.0f;
+        const float fx = p.x / kHalfCell, fy = p.y / kHalfCell;
         hx = static_cast<int>(std::lround(fx));
         hy = static_cast<int>(std::lround(fy));
         return std::fabs(fx - static_cast<float>(hx)) < 0.05f && std::fabs(fy - static_cast<float>(hy)) < 0.05f;

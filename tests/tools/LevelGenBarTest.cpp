@@ -190,7 +190,9 @@ TEST(LevelGenSolver, StartsFromABarThatAlreadyHoldsTiles) {
         EXPECT_FALSE(r.budgetExhausted) << "proved, not given up";
         if (!r.won) continue;
         ASSERT_FALSE(r.taps.empty());
-        if (c.firstTap >= 0) EXPECT_EQ(r.taps.front(), c.firstTap);
+        if (c.firstTap >= 0) {
+            EXPECT_EQ(r.taps.front(), c.firstTap);
+        }
         Play replay(board, c.bar);
         for (int t : r.taps) ASSERT_TRUE(replay.Tap(t));
         EXPECT_EQ(replay.GetStatus(), Play::Status::Won);
