@@ -10,7 +10,7 @@
 // sounding. Switching the source off (disabling it, deactivating or
 // destroying its object) stops everything it plays; a source that must keep
 // playing across scene changes lives on an object kept with
-// DontDestroyOnLoad.
+// KeepAcrossScenes.
 #include <memory>
 #include <vector>
 

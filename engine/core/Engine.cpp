@@ -33,7 +33,7 @@ Engine& Engine::Get() {
 
 Engine::Engine()
     : activeScene_(std::make_unique<Scene>("Untitled", -1)),
-      survivors_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
+      kept_(std::make_unique<Scene>("Kept", -1)),
       realStart_(SteadySeconds()) {}
 
 Engine::~Engine() {
@@ -62,7 +62,7 @@ void Engine::Reset() {
     scenes_.clear();
     MainThread::Clear();
     activeScene_ = std::make_unique<Scene>("Untitled", -1);
-    survivors_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    kept_ = std::make_unique<Scene>("Kept", -1);
     delta_ = unscaledDelta_ = 0;
     timeScale_ = 1;
     time_ = unscaledTime_ = 0;
@@ -398,22 +398,22 @@ void Engine::Destroy(Object* obj, float delay) {
     delayedDestroys_.push_back({Ref<Object>(obj), time_ + delay});
 }
 
-void Engine::DontDestroyOnLoad(GameObject* obj) {
+void Engine::KeepAcrossScenes(GameObject* obj) {
     if (!obj || !obj->alive()) return;
     if (obj->parent()) {
-        Log::Warning("DontDestroyOnLoad only works for root objects: " + obj->name());
+        Log::Warning("KeepAcrossScenes only works for root objects: " + obj->name());
         obj = obj->root();
     }
-    if (obj->scene_ == survivors_.get()) return;
+    if (obj->scene_ == kept_.get()) return;
     auto owned = obj->Detach();
     if (!owned) return;
-    obj->scene_ = survivors_.get();
-    survivors_->roots_.push_back(std::move(owned));
+    obj->scene_ = kept_.get();
+    kept_->roots_.push_back(std::move(owned));
 }
 
 std::vector<GameObject*> Engine::AllRoots() const {
     auto a = activeScene_->roots();
-    auto b = survivors_->roots();
+    auto b = kept_->roots();
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }

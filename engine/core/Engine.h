@@ -57,7 +57,7 @@ public:
     void Destroy(Object* obj);
     void Destroy(Object* obj, float delay);
     // Marks a root object (or the root of a child) to survive scene changes.
-    void DontDestroyOnLoad(GameObject* obj);
+    void KeepAcrossScenes(GameObject* obj);
     // Active scene roots and survivors, in order.
     std::vector<GameObject*> AllRoots() const;
     // The first active object with this name (depth first over the roots), or
@@ -104,7 +104,7 @@ public:
     void LoadSceneNow(const std::string& name);
     Scene& activeScene() { return *activeScene_; }
     const Scene& activeScene() const { return *activeScene_; }
-    Scene& survivorScene() { return *survivors_; }
+    Scene& survivorScene() { return *kept_; }
     using SceneLoadedHandler = std::function<void(Scene&)>;
     int AddSceneLoaded(SceneLoadedHandler h);
 
@@ -165,7 +165,7 @@ private:
     std::string SceneNameByIndex(int index) const;
 
     std::unique_ptr<Scene> activeScene_;
-    std::unique_ptr<Scene> survivors_;
+    std::unique_ptr<Scene> kept_;
     std::map<std::string, std::pair<int, SceneBuilder>> scenes_;
     std::string pendingScene_;
     std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
@@ -206,6 +206,6 @@ private:
 // Shorthands.
 inline void Destroy(Object* obj) { Engine::Get().Destroy(obj); }
 inline void Destroy(Object* obj, float delay) { Engine::Get().Destroy(obj, delay); }
-inline void DontDestroyOnLoad(GameObject* obj) { Engine::Get().DontDestroyOnLoad(obj); }
+inline void KeepAcrossScenes(GameObject* obj) { Engine::Get().KeepAcrossScenes(obj); }
 
 }  // namespace engine

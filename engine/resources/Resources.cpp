@@ -85,7 +85,7 @@ std::string Resources::root() {
 }
 
 std::string Resources::resourcesRoot() { return root() + "/Resources"; }
-std::string Resources::assetsRoot() { return root() + "/StreamingAssets"; }
+std::string Resources::assetsRoot() { return root() + "/Assets"; }
 
 std::string Resources::NormalizeResourcePath(const std::string& path) {
     std::string p = path;

@@ -29,7 +29,7 @@ struct ResourceLoader;
 class Resources {
 public:
     // Defaults: $TM_RESOURCES_DIR, else the source tree's resources/ folder;
-    // packaged resources in <root>/Resources, packaged assets in <root>/StreamingAssets.
+    // packaged resources in <root>/Resources, packaged assets in <root>/Assets.
     static void SetRoot(const std::string& root);
     static std::string root();
     static std::string resourcesRoot();

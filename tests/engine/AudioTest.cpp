@@ -389,7 +389,7 @@ TEST_F(AudioTest, MusicOnAKeptObjectSurvivesASceneChange) {
     auto bg = Clip("bg", 10);
     eng().RegisterScene("Next", 1, [] { GameObject::Create("Board"); });
     AudioSource* music = Source("MusicManager");
-    DontDestroyOnLoad(music->gameObject());
+    KeepAcrossScenes(music->gameObject());
     AudioSource* local = Source("SceneSound");
     music->set_clip(bg);
     music->set_loop(true);

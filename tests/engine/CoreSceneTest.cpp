@@ -135,14 +135,14 @@ TEST_F(SceneTest, SurvivorsKeepTheirStateAcrossLoads) {
     auto* child = GameObject::Create("hostChild", host);
     auto* hm = host->AddComponent<Marker>();
     hm->value = 42;
-    DontDestroyOnLoad(host);
+    KeepAcrossScenes(host);
     EXPECT_TRUE(host->dontDestroyOnLoad());
     EXPECT_TRUE(child->dontDestroyOnLoad());
 
     // A child asked to survive takes its root along, with a warning.
     auto* other = GameObject::Create("other");
     auto* otherChild = GameObject::Create("otherChild", other);
-    DontDestroyOnLoad(otherChild);
+    KeepAcrossScenes(otherChild);
     EXPECT_FALSE(warnings.empty());
     EXPECT_TRUE(other->dontDestroyOnLoad());
 

@@ -78,7 +78,7 @@ TEST_F(FileUtilRead, PackagedResourceBeforeAssetBeforePlainFile) {
     fs::remove(root / "Resources/ConfigData/test/x.json");
     engine::Resources::ClearCache();
     EXPECT_EQ(FileUtil::ReadStringAuto("ConfigData/test/x.json"), "asset");
-    fs::remove(root / "StreamingAssets/ConfigData/test/x.json");
+    fs::remove(root / "Assets/ConfigData/test/x.json");
     EXPECT_EQ(FileUtil::ReadStringAuto("ConfigData/test/x.json"), "plain");
     fs::remove(root / "cwd/ConfigData/test/x.json");
     EXPECT_EQ(FileUtil::ReadStringAuto("ConfigData/test/x.json"), std::nullopt);

@@ -47,7 +47,7 @@ protected:
                ("tm_foundation_" + std::to_string(::getpid()) + "_" + std::to_string(++counter) + "_" + info->name());
         fs::remove_all(root);
         fs::create_directories(root / "Resources");
-        fs::create_directories(root / "StreamingAssets");
+        fs::create_directories(root / "Assets");
         fs::create_directories(root / "plain");
         engine::Resources::SetRoot(root.string());
         ResetSingletons();
@@ -71,7 +71,7 @@ protected:
     }
     // A packaged resource, named with its extension ("ConfigData/x.json").
     void Resource(const std::string& rel, const std::string& text) { WriteFile(root / "Resources" / rel, text); }
-    void Asset(const std::string& rel, const std::string& text) { WriteFile(root / "StreamingAssets" / rel, text); }
+    void Asset(const std::string& rel, const std::string& text) { WriteFile(root / "Assets" / rel, text); }
     // A plain file under the test's own folder; returns its absolute path.
     std::string Plain(const std::string& rel, const std::string& text) {
         WriteFile(root / "plain" / rel, text);

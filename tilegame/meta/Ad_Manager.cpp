@@ -36,7 +36,7 @@ void Ad_Manager::Awake() {
         return;
     }
     instance = this;
-    Engine::Get().DontDestroyOnLoad(gameObject());
+    Engine::Get().KeepAcrossScenes(gameObject());
     free_coin = false;
 }
 

@@ -21,7 +21,7 @@ void AdmobManager::Awake() {
         return;
     }
     instance = this;
-    Engine::Get().DontDestroyOnLoad(gameObject());
+    Engine::Get().KeepAcrossScenes(gameObject());
 }
 
 void AdmobManager::Answer(AdCallback& slot, ADS_CALLBACK_STATE state) {

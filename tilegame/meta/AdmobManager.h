@@ -31,14 +31,14 @@ public:
     static engine::Ref<AdmobManager> instance;
 
     // Ad unit ids (nothing reads them; no network is connected).
-    std::string InterstitialAd_Android_ID = "ca-app-pub-0000000000000000/0000000001";
-    std::string InterstitialAd_IOS_ID = "ca-app-pub-0000000000000000/0000000002";
-    std::string RewardedAd_Android_ID = "ca-app-pub-0000000000000000/0000000003";
-    std::string RewardedAd_IOS_ID = "ca-app-pub-0000000000000000/0000000004";
-    std::string NativeAd_Android_ID = "ca-app-pub-0000000000000000/0000000005";
-    std::string NativeAd_IOS_ID = "ca-app-pub-0000000000000000/0000000006";
-    std::string Banner_Android_ID = "ca-app-pub-0000000000000000/0000000007";
-    std::string Banner_IOS_ID = "ca-app-pub-0000000000000000/0000000008";
+    std::string InterstitialAd_Android_ID = "test-interstitial-android";
+    std::string InterstitialAd_IOS_ID = "test-interstitial-ios";
+    std::string RewardedAd_Android_ID = "test-reward-android";
+    std::string RewardedAd_IOS_ID = "test-reward-ios";
+    std::string NativeAd_Android_ID = "test-native-android";
+    std::string NativeAd_IOS_ID = "test-native-ios";
+    std::string Banner_Android_ID = "test-banner-android";
+    std::string Banner_IOS_ID = "test-banner-ios";
     bool isRewardAd_Loaded = false;
     int64_t timeLastShowIntertitial = 0;  // ConfigTile::GetTimeStamp seconds
     AdCallback InterstitialAd_CallBack = [](ADS_CALLBACK_STATE) {};

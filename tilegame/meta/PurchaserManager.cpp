@@ -25,7 +25,7 @@ void PurchaserManager::Awake() {
         return;
     }
     instance = this;
-    Engine::Get().DontDestroyOnLoad(gameObject());
+    Engine::Get().KeepAcrossScenes(gameObject());
 }
 
 void PurchaserManager::BuyConsumable(IAP_ID iapID, PurchaseCallback callback) { Request(iapID, std::move(callback)); }

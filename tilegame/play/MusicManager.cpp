@@ -24,7 +24,7 @@ void MusicManager::Awake() {
     instance = this;
     audioMusic = gameObject()->GetComponent<engine::AudioSource>();
     if (!audioMusic) audioMusic = gameObject()->AddComponent<engine::AudioSource>();
-    if (!gameObject()->parent()) engine::Engine::Get().DontDestroyOnLoad(gameObject());
+    if (!gameObject()->parent()) engine::Engine::Get().KeepAcrossScenes(gameObject());
 }
 
 void MusicManager::OnDestroy() {

@@ -46,7 +46,7 @@ void SoundManager::Awake() {
     instance = this;
     audioSound = gameObject()->GetComponent<engine::AudioSource>();
     if (!audioSound) audioSound = gameObject()->AddComponent<engine::AudioSource>();
-    if (!gameObject()->parent()) engine::Engine::Get().DontDestroyOnLoad(gameObject());
+    if (!gameObject()->parent()) engine::Engine::Get().KeepAcrossScenes(gameObject());
 }
 
 void SoundManager::OnDestroy() {
