@@ -38,6 +38,8 @@ std::mutex g_mutex;
 std::map<std::string, Value> g_values;
 std::string g_path;
 bool g_open = false;
+int g_batchDepth = 0;       // open batches; guarded by g_mutex
+bool g_batchSaveDue = false;  // a Save() came while a batch was open
 
 std::string ErrnoText(int err) { return std::strerror(err); }
 
@@ -421,6 +423,8 @@ bool Preferences::Open(const std::string& filePath) {
     }
     std::lock_guard<std::mutex> io(g_ioMutex);
     std::unique_lock<std::mutex> lock(g_mutex);
+    g_batchDepth = 0;
+    g_batchSaveDue = false;
     bool saveNow;
     bool ok = LoadLocked(filePath, saveNow);
     if (saveNow) SaveLocked(lock);
@@ -433,6 +437,8 @@ void Preferences::Close() {
     g_values.clear();
     g_path.clear();
     g_open = false;
+    g_batchDepth = 0;
+    g_batchSaveDue = false;
 }
 
 std::string Preferences::path() {
@@ -493,7 +499,35 @@ bool Preferences::Save() {
     EnsureOpen();
     std::lock_guard<std::mutex> io(g_ioMutex);
     std::unique_lock<std::mutex> lock(g_mutex);
+    if (g_batchDepth > 0) {
+        g_batchSaveDue = true;
+        return true;
+    }
     return SaveLocked(lock);
+}
+
+void Preferences::BeginBatch() {
+    EnsureOpen();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    ++g_batchDepth;
+}
+
+bool Preferences::EndBatch() {
+    EnsureOpen();
+    std::lock_guard<std::mutex> io(g_ioMutex);
+    std::unique_lock<std::mutex> lock(g_mutex);
+    if (g_batchDepth == 0) {
+        Log::Error("Preferences: EndBatch without an open batch");
+        return false;
+    }
+    if (--g_batchDepth > 0 || !g_batchSaveDue) return true;
+    g_batchSaveDue = false;
+    return SaveLocked(lock);
+}
+
+bool Preferences::inBatch() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_batchDepth > 0;
 }
 
 }  // namespace engine

@@ -48,6 +48,40 @@ public:
     // On failure logs an error and returns false; the values in memory and the
     // file on disk stay as they were.
     static bool Save();
+
+    // Changes that belong together. While a batch is open (batches nest),
+    // Save() writes nothing: it notes that a save is due and returns true. The
+    // end of the outermost batch writes every change made meanwhile in one
+    // durable save, so the file holds all of them or none. Readers in this
+    // process see each value as soon as it is set. Open() and Close() end any
+    // open batch without saving.
+    static void BeginBatch();
+    // Ends the innermost batch. At the end of the outermost one, saves when a
+    // Save() was asked for meanwhile and returns that save's result (true
+    // when none was due or the batch is still open).
+    static bool EndBatch();
+    static bool inBatch();
+};
+
+// A batch for the length of a scope: the setters and Save() calls in between
+// reach the disk together when it ends (Commit() ends it early and reports
+// whether the save succeeded).
+class PreferencesBatch {
+public:
+    PreferencesBatch() { Preferences::BeginBatch(); }
+    ~PreferencesBatch() {
+        if (!ended_) Preferences::EndBatch();
+    }
+    bool Commit() {
+        if (ended_) return true;
+        ended_ = true;
+        return Preferences::EndBatch();
+    }
+    PreferencesBatch(const PreferencesBatch&) = delete;
+    PreferencesBatch& operator=(const PreferencesBatch&) = delete;
+
+private:
+    bool ended_ = false;
 };
 
 }  // namespace engine

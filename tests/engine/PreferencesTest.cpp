@@ -209,6 +209,41 @@ TEST_F(PreferencesTest, OnlySavedValuesReachTheDisk) {
     EXPECT_FALSE(Preferences::HasKey("coin"));
 }
 
+TEST_F(PreferencesTest, ABatchReachesTheDiskWholeAtItsOutermostEnd) {
+    ASSERT_TRUE(Preferences::Open(store));
+    Preferences::SetInt("coin", 10);
+    ASSERT_TRUE(Preferences::Save());
+    {
+        PreferencesBatch outer;
+        Preferences::SetInt("coin", 15);
+        EXPECT_TRUE(Preferences::Save());  // due, not written
+        {
+            PreferencesBatch inner;
+            Preferences::SetInt("level", 7);
+            EXPECT_TRUE(Preferences::Save());
+        }
+        EXPECT_TRUE(Preferences::inBatch());
+        EXPECT_EQ(Preferences::GetInt("level"), 7);  // readers see it at once
+        EXPECT_EQ(ReadText(store).find("level"), std::string::npos);
+        EXPECT_NE(ReadText(store).find("10"), std::string::npos);
+        EXPECT_TRUE(outer.Commit());
+    }
+    EXPECT_FALSE(Preferences::inBatch());
+    Preferences::Close();
+    ASSERT_TRUE(Preferences::Open(store));
+    EXPECT_EQ(Preferences::GetInt("coin"), 15);
+    EXPECT_EQ(Preferences::GetInt("level"), 7);
+
+    // A batch in which nobody asked for a save writes nothing, and an end
+    // without a beginning is an error, not a save.
+    { PreferencesBatch quiet; Preferences::SetInt("coin", 99); }
+    Preferences::Close();
+    ASSERT_TRUE(Preferences::Open(store));
+    EXPECT_EQ(Preferences::GetInt("coin"), 15);
+    EXPECT_FALSE(Preferences::EndBatch());
+    EXPECT_FALSE(errors.empty());
+}
+
 TEST_F(PreferencesTest, OpenSwitchesStores) {
     std::string other = (dir / "other.json").string();
     ASSERT_TRUE(Preferences::Open(store));
