@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -177,6 +178,17 @@ bool ScenarioRunner::Tap(Vec2 s) {
     hooks_.pointer(2, s);
     StepFrame();
     return true;
+}
+
+namespace {
+std::map<std::string, ScenarioRunner::Command>& ExtraCommands() {
+    static std::map<std::string, ScenarioRunner::Command> commands;
+    return commands;
+}
+}  // namespace
+
+void ScenarioRunner::RegisterCommand(const std::string& name, Command command) {
+    ExtraCommands()[name] = std::move(command);
 }
 
 bool ScenarioRunner::RunLine(const std::string& line) {
@@ -429,6 +441,12 @@ bool ScenarioRunner::RunLine(const std::string& line) {
     }
     if (cmd == "quit") {
         Application::Quit();
+        return true;
+    }
+    if (auto it = ExtraCommands().find(cmd); it != ExtraCommands().end() && it->second) {
+        std::string why = it->second(std::vector<std::string>(t.begin() + 1, t.end()));
+        if (!why.empty()) return Fail(cmd + ": " + why);
+        ++checks_;
         return true;
     }
     return Fail("unknown command " + cmd);

@@ -37,6 +37,15 @@ struct ScenarioHooks {
 
 class ScenarioRunner {
 public:
+    // A command that a layer above the engine adds to every runner (the store
+    // hook's answer, the desktop host's replies...). It gets the line's words
+    // after the command name and returns "" when it passed, else why it failed.
+    using Command = std::function<std::string(const std::vector<std::string>& args)>;
+    // Adds or replaces the command `name`; the built-in commands cannot be
+    // replaced. Usually called from a static initialiser next to what the
+    // command drives.
+    static void RegisterCommand(const std::string& name, Command command);
+
     explicit ScenarioRunner(ScenarioHooks hooks = {});
 
     // Frame length of waits (seconds of unscaled time per frame).

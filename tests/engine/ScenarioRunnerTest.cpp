@@ -129,6 +129,21 @@ TEST_F(ScenarioRunnerTest, FailuresNameTheLine) {
     }
 }
 
+TEST_F(ScenarioRunnerTest, CommandsAddedByOtherLayersRunWithTheirWords) {
+    std::vector<std::string> seen;
+    ScenarioRunner::RegisterCommand("test_answer", [&](const std::vector<std::string>& args) -> std::string {
+        seen = args;
+        return args.size() == 1 ? "" : "needs one word";
+    });
+    ScenarioRunner r(hooks);
+    EXPECT_TRUE(r.RunLine("test_answer \"SUCCESS now\""));
+    EXPECT_EQ(seen, std::vector<std::string>{"SUCCESS now"});
+    EXPECT_FALSE(r.RunLine("test_answer a b"));
+    EXPECT_NE(r.failure().find("test_answer: needs one word"), std::string::npos) << r.failure();
+    ScenarioRunner::RegisterCommand("test_answer", nullptr);
+    EXPECT_FALSE(r.RunLine("test_answer x"));
+}
+
 // A window runs the frames through the step hook: every frame of a wait,
 // frames, taps, presses, moves and Back goes through it, at the frame time.
 TEST_F(ScenarioRunnerTest, EveryFrameGoesThroughTheStepHook) {
