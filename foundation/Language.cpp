@@ -4,7 +4,7 @@
 #include "foundation/Common.h"
 #include "foundation/FileUtil.h"
 #include "foundation/standin/AppVersion.h"
-#include "foundation/standin/Channel.h"
+#include "foundation/Config.h"
 #include "foundation/standin/CloudRes.h"
 #include "foundation/standin/SceneRootLanguage.h"
 
@@ -102,7 +102,11 @@ bool Language::IsChinese() const {
 std::string Language::GetAppName() const {
     std::string name = Common::GetAppName();
     if (!Common::BlankString(name)) return name;
-    std::string key = (AppVersion::appForPad() ? "APP_NAME_HD_" : "APP_NAME_") + CurrentChannel();
+    return GetAppNameOfChannel();
+}
+
+std::string Language::GetAppNameOfChannel() const {
+    std::string key = (AppVersion::appForPad() ? "APP_NAME_HD_" : "APP_NAME_") + Config::main().channel();
     if (IsContainsKey(key)) return GetString(key);
     return GetString("APP_NAME");
 }

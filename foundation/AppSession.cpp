@@ -1,0 +1,34 @@
+#include "foundation/AppSession.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "foundation/Common.h"
+#include "foundation/Config.h"
+
+ENGINE_REGISTER_COMPONENT(AppSession);
+
+AppSession* AppSession::Begin() {
+    static engine::Ref<AppSession> session;
+    if (auto* s = session.get()) return s;
+    auto* go = engine::GameObject::Create("AppSession");
+    engine::Engine::Get().KeepAcrossScenes(go);
+    auto* s = go->AddComponent<AppSession>();
+    session = s;
+    return s;
+}
+
+void AppSession::Awake() {
+    Common::CleanCache();
+    Common::SetRunCount();
+    int day = Common::GetDayIndexOfUse();
+    engine::Log::Debug("App start name=" + Common::GetAppName() + " version=" + Common::GetAppVersion() +
+                       " channel=" + Config::main().channel() + " day=" + std::to_string(day) +
+                       " run=" + std::to_string(Common::GetRunCount()));
+}
+
+void AppSession::OnApplicationPause(bool paused) {
+    if (paused) engine::Preferences::Save();
+}

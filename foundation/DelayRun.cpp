@@ -1,0 +1,36 @@
+#include "foundation/DelayRun.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/serial/ComponentRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(DelayRun);
+
+namespace {
+
+engine::Routine Wait(std::function<void()> action, float delaySeconds) {
+    co_await engine::WaitSeconds(delaySeconds);
+    if (action) action();
+}
+
+DelayRun* Runner() {
+    static engine::Ref<DelayRun> runner;
+    if (auto* r = runner.get()) return r;
+    auto* go = engine::GameObject::Create("DelayRun");
+    engine::Engine::Get().KeepAcrossScenes(go);
+    auto* r = go->AddComponent<DelayRun>();
+    runner = r;
+    return r;
+}
+
+}  // namespace
+
+void DelayRun::Run(std::function<void()> action, float delaySeconds) {
+    Runner()->StartRoutine(Wait(std::move(action), delaySeconds));
+}
+
+void DelayRun::OnClick() {
+    Run([] { engine::Log::Debug("test DelayInvoke"); }, 0.1f);
+}
