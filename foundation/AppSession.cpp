@@ -7,18 +7,11 @@
 #include "engine/serial/ComponentRegistry.h"
 #include "foundation/Common.h"
 #include "foundation/Config.h"
+#include "foundation/KeptComponent.h"
 
 ENGINE_REGISTER_COMPONENT(AppSession);
 
-AppSession* AppSession::Begin() {
-    static engine::Ref<AppSession> session;
-    if (auto* s = session.get()) return s;
-    auto* go = engine::GameObject::Create("AppSession");
-    engine::Engine::Get().KeepAcrossScenes(go);
-    auto* s = go->AddComponent<AppSession>();
-    session = s;
-    return s;
-}
+AppSession* AppSession::Begin() { return KeptComponent<AppSession>("AppSession"); }
 
 void AppSession::Awake() {
     Common::CleanCache();

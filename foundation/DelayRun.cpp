@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/serial/ComponentRegistry.h"
+#include "foundation/KeptComponent.h"
 
 ENGINE_REGISTER_COMPONENT(DelayRun);
 
@@ -15,20 +16,10 @@ engine::Routine Wait(std::function<void()> action, float delaySeconds) {
     if (action) action();
 }
 
-DelayRun* Runner() {
-    static engine::Ref<DelayRun> runner;
-    if (auto* r = runner.get()) return r;
-    auto* go = engine::GameObject::Create("DelayRun");
-    engine::Engine::Get().KeepAcrossScenes(go);
-    auto* r = go->AddComponent<DelayRun>();
-    runner = r;
-    return r;
-}
-
 }  // namespace
 
 void DelayRun::Run(std::function<void()> action, float delaySeconds) {
-    Runner()->StartRoutine(Wait(std::move(action), delaySeconds));
+    KeptComponent<DelayRun>("DelayRun")->StartRoutine(Wait(std::move(action), delaySeconds));
 }
 
 void DelayRun::OnClick() {

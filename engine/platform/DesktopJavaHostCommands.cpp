@@ -22,23 +22,25 @@ std::string Join(const std::vector<std::string>& words) {
     return out;
 }
 
+// A command CLASS METHOD TEXT that hands its words to one of the host's setters.
+ScenarioRunner::Command SetCommand(std::string usage,
+                                   void (DesktopJavaHost::*set)(const std::string&, const std::string&,
+                                                                const std::string&)) {
+    return [usage, set](const std::vector<std::string>& a) -> std::string {
+        if (a.size() != 3) return usage;
+        std::string why;
+        DesktopJavaHost* host = HostOrNull(why);
+        if (!host) return why;
+        (host->*set)(DesktopJavaHost::FullClassName(a[0]), a[1], a[2]);
+        return "";
+    };
+}
+
 const bool registered = [] {
-    ScenarioRunner::RegisterCommand("bridge_answer", [](const std::vector<std::string>& a) -> std::string {
-        if (a.size() != 3) return "bridge_answer needs CLASS METHOD VALUE";
-        std::string why;
-        DesktopJavaHost* host = HostOrNull(why);
-        if (!host) return why;
-        host->SetAnswer(DesktopJavaHost::FullClassName(a[0]), a[1], a[2]);
-        return "";
-    });
-    ScenarioRunner::RegisterCommand("bridge_fail", [](const std::vector<std::string>& a) -> std::string {
-        if (a.size() != 3) return "bridge_fail needs CLASS METHOD MESSAGE";
-        std::string why;
-        DesktopJavaHost* host = HostOrNull(why);
-        if (!host) return why;
-        host->SetFailure(DesktopJavaHost::FullClassName(a[0]), a[1], a[2]);
-        return "";
-    });
+    ScenarioRunner::RegisterCommand("bridge_answer",
+                                    SetCommand("bridge_answer needs CLASS METHOD VALUE", &DesktopJavaHost::SetAnswer));
+    ScenarioRunner::RegisterCommand("bridge_fail",
+                                    SetCommand("bridge_fail needs CLASS METHOD MESSAGE", &DesktopJavaHost::SetFailure));
     ScenarioRunner::RegisterCommand("expect_bridge_call", [](const std::vector<std::string>& a) -> std::string {
         if (a.size() < 2) return "expect_bridge_call needs CLASS METHOD [ARGS...]";
         std::string why;
