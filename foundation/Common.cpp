@@ -24,7 +24,7 @@
 #include "foundation/Language.h"
 #include "foundation/Platform2.h"
 #include "foundation/standin/AdConfig.h"
-#include "foundation/standin/AppSceneBase.h"
+#include "foundation/AppSceneBase.h"
 #include "foundation/standin/AppVersion.h"
 
 using engine::Log;
@@ -406,7 +406,7 @@ void Common::OnPrivacyFinish() {
     if (Platform2::isMiniProgram || isPrivacyFinish) return;
     isPrivacyFinish = true;
     TellBridge("OnPrivacyFinish", [](auto& p) { p.OnPrivacyFinish(); });
-    AppSceneBase::OnPrivacyFinish();
+    if (AppSceneBase* root = AppSceneBase::main()) root->OnPrivacyFinish();
 }
 
 void Common::OnExit() {

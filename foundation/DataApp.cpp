@@ -2,7 +2,7 @@
 
 #include "foundation/Common.h"
 #include "foundation/Config.h"
-#include "foundation/standin/AppSceneBase.h"
+#include "foundation/AppSceneBase.h"
 
 DataApp& DataApp::main() {
     static DataApp instance;
@@ -14,7 +14,7 @@ bool DataApp::isShareVideoFinish() const { return Common::GetBool(KEY_SHARE_VIDE
 void DataApp::SetShareVideoFinish(bool value) { Common::SetBool(KEY_SHARE_VIDEO_FINISH, value); }
 
 engine::GameObject* DataApp::mainCanvas() const {
-    if (AppSceneBase* root = AppSceneBase::main()) return root->canvasMain();
+    if (AppSceneBase* root = AppSceneBase::main()) return root->canvasMain.get();
     return nullptr;
 }
 

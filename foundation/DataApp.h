@@ -23,8 +23,8 @@ public:
     bool isShareVideoFinish() const;
     void SetShareVideoFinish(bool value);
     // The scene root's main canvas when there is a scene root with a live
-    // canvas; null while there is none (the tile game's host object has no
-    // canvas of its own yet).
+    // canvas; else null (the tile game's host object has no canvas of its
+    // own yet).
     engine::GameObject* mainCanvas() const;
     // The configuration's project name is "Wexo".
     bool isWexo() const;

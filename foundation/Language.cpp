@@ -6,7 +6,7 @@
 #include "foundation/standin/AppVersion.h"
 #include "foundation/Config.h"
 #include "foundation/standin/CloudRes.h"
-#include "foundation/standin/SceneRootLanguage.h"
+#include "foundation/AppSceneUtil.h"
 
 using engine::Log;
 
@@ -92,7 +92,7 @@ void Language::SetLanguage(int lan, bool isUpdateUI) {
     Log::Debug("SetLanguage lan=" + SystemLanguageName(lan));
     language = lan;
     for (auto& layer : Layers()) layer->SetLanguage(lan, isUpdateUI);
-    if (isUpdateUI) UpdateSceneRootLanguage();
+    if (isUpdateUI) AppSceneUtil::isNeedUpdateLanguage = true;
 }
 
 bool Language::IsChinese() const {

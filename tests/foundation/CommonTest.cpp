@@ -11,7 +11,8 @@
 #include "FoundationTestSupport.h"
 #include "foundation/Platform2.h"
 #include "foundation/standin/AdConfig.h"
-#include "foundation/standin/AppSceneBase.h"
+#include "engine/core/Engine.h"
+#include "foundation/AppSceneBase.h"
 
 using namespace foundationtest;
 using engine::Preferences;
@@ -131,11 +132,13 @@ TEST_F(CommonTest, ANewVersionRestartsTheRunCountAndTheFirstRunFlags) {
 }
 
 TEST_F(CommonTest, PrivacyFinishReachesTheBridgeOncePerProcess) {
-    int before = AppSceneBase::privacyFinishCount;
+    engine::Engine::Get().Reset();
+    auto* root = engine::GameObject::Create("AppScene")->AddComponent<AppSceneBase>();
     Common::OnPrivacyFinish();
     Common::OnPrivacyFinish();
     EXPECT_EQ(host().CallsOf("CommonUtils", "OnPrivacyFinish").size(), 1u);
-    EXPECT_EQ(AppSceneBase::privacyFinishCount, before + 1);
+    EXPECT_EQ(root->privacyFinishCount, 1);
+    engine::Engine::Get().Reset();
 }
 
 TEST_F(CommonTest, MiniProgramBuildsMakeNoJavaCall) {

@@ -1,0 +1,190 @@
+// The scene root: wake-up defaults, the first frame, resizes, requests,
+// resume notices, the main world and the hand-over to the tile game.
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "FoundationTestSupport.h"
+#include "foundation/AppScene.h"
+#include "foundation/AppSceneUtil.h"
+#include "foundation/Platform2.h"
+#include "foundation/standin/AppPreLoad.h"
+#include "foundation/standin/DataPrivacy.h"
+#include "foundation/standin/Device.h"
+#include "foundation/standin/HomeViewController.h"
+
+using namespace foundationtest;
+using engine::Engine;
+using engine::GameObject;
+using engine::Preferences;
+
+namespace {
+
+class CountingRoot : public AppSceneBase {
+public:
+    void RunApp() override { ++runs; }
+    int runs = 0;
+};
+
+class AppSceneBaseTest : public FoundationTest {
+protected:
+    void SetUp() override {
+        FoundationTest::SetUp();
+        Engine::Get().Reset();
+        Engine::Get().SetFixedStepRealTime(true);
+        Preferences::Open((root / "prefs.json").string());
+        engine::Screen::SetSize(1080, 1920);
+        Device::ResetScreenWatch();
+        AppSceneUtil::isNeedLayout = AppSceneUtil::isNeedUpdateLanguage = false;
+        AppSceneBase::runCount = 0;
+        engine::Application::SetSystemLanguage(10);
+    }
+    void TearDown() override {
+        Engine::Get().Reset();
+        Preferences::Close();
+        engine::Screen::Reset();
+        DataPrivacy::main().isFinish = false;
+        FoundationTest::TearDown();
+    }
+    template <class T = CountingRoot>
+    T* MakeRoot() {
+        GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+        auto* go = GameObject::Create("AppScene");
+        world = GameObject::Create("MainWorld", go);
+        bg = GameObject::Create("SpriteBg", world);
+        go->SetActive(false);
+        auto* r = go->AddComponent<T>();
+        r->objMainWorld = world;
+        r->objSpriteBg = bg;
+        go->SetActive(true);
+        return r;
+    }
+    void Frame(float dt = 1.0f / 60) { Engine::Get().Step(dt); }
+    GameObject* world = nullptr;
+    GameObject* bg = nullptr;
+};
+
+TEST_F(AppSceneBaseTest, RunAppOnTheFirstFrameInLandscapeAndAfterATenthInPortrait) {
+    struct Case {
+        int w, h;
+        int runsAfterFirstFrame;
+    };
+    const Case cases[] = {{1920, 1080, 1}, {1080, 1920, 0}};
+    for (auto& c : cases) {
+        Engine::Get().Reset();
+        engine::Screen::SetSize(c.w, c.h);
+        CountingRoot* r = MakeRoot();
+        Frame();
+        EXPECT_EQ(r->runs, c.runsAfterFirstFrame) << c.w << "x" << c.h;
+        Engine::Get().Advance(0.2, 1.0f / 60);
+        EXPECT_EQ(r->runs, 1) << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(AppSceneBaseTest, FirstRunDefaultsThenTheStoredLanguage) {
+    Preferences::SetInt("coin", 120);
+    MakeRoot();
+    EXPECT_EQ(Preferences::GetInt("KEY_GAME_GOLD"), 10);
+    for (const char* key : {"STR_KEY_NOT_FIRST_RUN", "KEY_ENABLE_PLAYSOUND", "KEY_BACKGROUND_MUSIC"})
+        EXPECT_EQ(Preferences::GetInt(key), 1) << key;
+    EXPECT_EQ(Preferences::GetInt("STR_KEY_LANGUAGE"), 10);
+    EXPECT_EQ(Language::main().GetLanguage(), 10);
+    EXPECT_EQ(Preferences::GetInt("coin"), 120);
+
+    const std::pair<int, int> later[] = {{10, 10}, {99, 6}, {-1, 6}};  // stored, language used
+    for (auto [stored, used] : later) {
+        Engine::Get().Reset();
+        Preferences::SetInt("KEY_GAME_GOLD", 3);
+        Preferences::SetInt("STR_KEY_LANGUAGE", stored);
+        engine::Application::SetSystemLanguage(6);
+        MakeRoot();
+        EXPECT_EQ(Language::main().GetLanguage(), used) << stored;
+        EXPECT_EQ(Preferences::GetInt("KEY_GAME_GOLD"), 3);
+    }
+}
+
+// Each resize lays out three times at once and once more 0.2 s later; a
+// change of both sides is seen on two frames.
+TEST_F(AppSceneBaseTest, ResizesAndRequestsGiveTheirLayoutPasses) {
+    engine::Screen::SetSize(1920, 1080);
+    CountingRoot* r = MakeRoot();
+    Frame();
+    Engine::Get().Advance(0.5, 1.0f / 60);
+    int base = r->layoutCount;
+    engine::Screen::SetSize(1080, 1920);
+    Frame();
+    EXPECT_EQ(r->layoutCount, base + 3);
+    Frame();
+    EXPECT_EQ(r->layoutCount, base + 6);
+    Frame();
+    EXPECT_EQ(r->layoutCount, base + 6);
+    Engine::Get().Advance(0.3, 1.0f / 60);
+    EXPECT_EQ(r->layoutCount, base + 8);
+
+    AppSceneUtil::isNeedLayout = true;
+    AppSceneUtil::isNeedUpdateLanguage = true;
+    Frame();
+    EXPECT_EQ(r->layoutCount, base + 9);
+    EXPECT_EQ(r->updateLanguageCount, 1);
+    Frame();
+    EXPECT_EQ(r->layoutCount, base + 9);
+    EXPECT_FALSE(AppSceneUtil::isNeedLayout || AppSceneUtil::isNeedUpdateLanguage);
+    // A language change that refreshes the views asks the root.
+    Language::main().SetLanguage(6, true);
+    EXPECT_TRUE(AppSceneUtil::isNeedUpdateLanguage);
+}
+
+TEST_F(AppSceneBaseTest, ClearMainWorldKeepsTheWorldAndItsBackground) {
+    AppSceneBase* r = MakeRoot();
+    auto* board = GameObject::Create("Board", world);
+    GameObject::Create("Tile", board);
+    auto* hidden = GameObject::Create("Hidden", world);
+    hidden->SetActive(false);
+    auto* loose = GameObject::Create("Loose");
+    r->AddObjToMainWorld(loose);
+    EXPECT_EQ(loose->parent(), world);
+    r->ClearMainWorld();
+    ASSERT_TRUE(r->objMainWorld.get());
+    auto left = world->children();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0], bg);
+}
+
+TEST_F(AppSceneBaseTest, ResumeNoticesAskForASplashAdFromTheSecondOnAfterConsent) {
+    MakeRoot();
+    auto& home = HomeViewController::main();
+    int before = home.adSplashRequests;
+    Engine::Get().SendApplicationPause(false);  // the first notice never shows one
+    Engine::Get().SendApplicationPause(false);  // no consent yet
+    DataPrivacy::main().isFinish = true;
+    Engine::Get().SendApplicationPause(true);  // pausing does nothing
+    Engine::Get().SendApplicationPause(false);
+    EXPECT_EQ(home.adSplashRequests, before + 1);
+    EXPECT_EQ(AppSceneBase::runCount, 3);
+    Platform2::isMiniProgram = true;
+    Engine::Get().SendApplicationPause(false);
+    Platform2::isMiniProgram = false;
+    EXPECT_EQ(home.adSplashRequests, before + 1);
+}
+
+TEST_F(AppSceneBaseTest, MultiSceneHandsOverToBuildSceneOneOnce) {
+    int loads = 0;
+    Engine::Get().RegisterScene("TileFirst", 1, [&] { ++loads; });
+    AppPreLoad::main().hasHandedOver = false;
+    engine::Screen::SetSize(1920, 1080);
+    auto* go = GameObject::Create("AppScene");
+    go->SetActive(false);
+    auto* r = go->AddComponent<AppScene>();
+    r->multiScene = true;
+    go->SetActive(true);
+    EXPECT_EQ(AppSceneBase::main(), r);
+    Frame();
+    Frame();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(AppSceneBase::main(), nullptr);
+    AppPreLoad::main().RunCheckApp();
+    EXPECT_EQ(loads, 1);
+}
+
+}  // namespace
