@@ -14,6 +14,7 @@
 #include "engine/platform/DesktopJavaHost.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
+#include "engine/serial/Template.h"
 #include "foundation/AppSession.h"
 #include "tilegame/meta/KitDemoScene.h"
 #include "tilegame/meta/PopupDemoScene.h"
@@ -91,13 +92,15 @@ void BootApp(const AppOptions& opts) {
     Preferences::Open(prefs);
     AppSession::Begin();
 
-    // The showcase stays reachable as build scene 0; the game starts at its
-    // first scene, build scene 1.
-    RegisterSampleScene(0);
+    // The app starts in the framework's start scene, build scene 0, whose
+    // root hands over to the tile game's first scene, build scene 1. The
+    // showcase is reachable by its name.
+    if (!Engine::Get().HasScene("AppScene")) RegisterTemplateScene("AppScene", 0, "Scenes/AppScene");
+    RegisterSampleScene(kSampleSceneIndex);
     RegisterKitSampleScenes();
     RegisterBoardScenes();
     RegisterKitDemoScene();
     RegisterPopupDemoScene();
     RegisterTileScenes();
-    Engine::Get().LoadScene(kTileFirstSceneIndex);
+    Engine::Get().LoadScene(0);
 }

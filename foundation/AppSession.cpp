@@ -14,7 +14,6 @@ ENGINE_REGISTER_COMPONENT(AppSession);
 AppSession* AppSession::Begin() { return KeptComponent<AppSession>("AppSession"); }
 
 void AppSession::Awake() {
-    Common::CleanCache();
     Common::SetRunCount();
     int day = Common::GetDayIndexOfUse();
     engine::Log::Debug("App start name=" + Common::GetAppName() + " version=" + Common::GetAppVersion() +

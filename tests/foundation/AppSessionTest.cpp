@@ -17,8 +17,7 @@ TEST_F(FoundationTest, AppSessionCountsTheLaunchAndSavesOnThePauseNotice) {
     AppSession* s = AppSession::Begin();
     EXPECT_EQ(AppSession::Begin(), s);
     EXPECT_EQ(engine::Preferences::GetInt("key_app_run_count_1.0.0"), 1);
-    auto* host = engine::DesktopJavaHost::Current();
-    EXPECT_EQ(host->CallsOf("CommonUtils", "getCachePath").size(), 1u);
+    EXPECT_EQ(engine::Preferences::GetInt("key_app_first_use_1.0.0"), 1);
 
     engine::Preferences::SetInt("KEY_GAME_GOLD", 7);
     auto onDisk = [&] {
