@@ -28,6 +28,10 @@
 #include "foundation/standin/DataPrivacy.h"
 #include "foundation/standin/Device.h"
 #include "foundation/standin/HomeViewController.h"
+#include "foundation/standin/LayOutBase.h"
+#include "foundation/standin/PopUpManager.h"
+#include "foundation/standin/UIViewController.h"
+#include "foundation/standin/UIViewPop.h"
 
 using engine::Log;
 using engine::Preferences;
@@ -156,7 +160,7 @@ void AppSceneBase::OnResize() {
     InitUiScaler();
     UpdateMainWorldRect(_adBannerHeightCanvas);
     LayOut();
-    // The root controller gets the canvas size here once controllers exist.
+    if (rootViewController) rootViewController->UpdateCanvasSize(sizeCanvas);
     if (engine::GameObject* cw = canvasWorld.get()) {
         if (auto* rt = cw->GetComponent<engine::RectTransform>()) rt->set_sizeDelta(sizeCanvas);
         if (engine::Camera* cam = mainCamera.get(); cam && sizeCanvas.y > 0) {
@@ -195,13 +199,46 @@ void AppSceneBase::LayOut() {
             sbg->set_localPosition({0, 0, p.z});
         }
     }
-    // The root controller's view, the popups and the layout components of the
-    // main world are laid out here once the view kit exists.
+    if (rootViewController) rootViewController->LayOutView();
+    for (auto& pop : listPopup)
+        if (UIViewPop* p = pop.get()) p->LayOut();
+    if (engine::GameObject* world = objMainWorld.get()) {
+        for (auto* layout : world->GetComponentsInChildren<LayOutBase>(true)) layout->LayOut();
+        for (auto* child : world->children())
+            if (auto* view = child->GetComponent<UIView>()) {
+                Log::Debug("objMainWorld LayOut child");
+                view->LayOut();
+            }
+    }
 }
 
 void AppSceneBase::UpdateLanguage() {
-    // The root controller and the popups refresh their texts here once they exist.
     ++updateLanguageCount;
+    if (rootViewController) rootViewController->UpdateLanguage();
+    for (auto& pop : listPopup)
+        if (UIViewPop* p = pop.get()) p->UpdateLanguage();
+}
+
+void AppSceneBase::SetRootViewController(UIViewController* controller) {
+    Log::Debug(engine::Log::Cat("SetRootViewController oft_top=", Common::ScreenToCanvasHeigt(sizeCanvas, Device::offsetTop),
+                                " oft_bottom=", Common::ScreenToCanvasHeigt(sizeCanvas, Device::offsetBottom)));
+    if (rootViewController) rootViewController->DestroyObjController();
+    rootViewController = controller;
+    if (controller) controller->SetViewParent(canvasMain.get());
+    OnResize();
+}
+
+void AppSceneBase::ShowRootViewController(bool isShow) {
+    if (!rootViewController) return;
+    if (engine::GameObject* go = rootViewController->objController.get()) go->SetActive(isShow);
+}
+
+void AppSceneBase::OnCloseAllPopView() {
+    auto pops = listPopup;
+    for (auto& pop : pops)
+        if (UIViewPop* p = pop.get()) p->DoClose();
+    PopUpManager::main().OnCloseAll();
+    listPopup.clear();
 }
 
 engine::Rect AppSceneBase::GetRectMainWorld() const {

@@ -6,11 +6,13 @@
 // 2D main world and calls RunApp; every frame it then watches the screen size
 // and the layout and language requests of AppSceneUtil.
 //
-// Views, controllers and popups are not built yet: the layout and language
-// passes reach the backgrounds and the main world only.
 #include <string>
+#include <vector>
 
 #include "foundation/ScriptBase.h"
+
+class UIViewController;
+class UIViewPop;
 
 class AppSceneBase : public ScriptBase {
     ENGINE_COMPONENT(AppSceneBase)
@@ -23,6 +25,9 @@ public:
     engine::Ref<engine::GameObject> imageBg, canvasMain, canvasWorld, lightMain, canvasCamera, objMainWorld,
         objSpriteBg, objuAudio;
     bool multiScene = false;
+    // The root screen (its class's singleton, not owned), null until one is set.
+    UIViewController* rootViewController = nullptr;
+    std::vector<engine::Ref<UIViewPop>> listPopup;
     float _adBannerHeightCanvas = 0;
     // Layout passes that ran (diagnostics and tests).
     int layoutCount = 0;
@@ -36,6 +41,11 @@ public:
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
+    // Destroys the old root screen's object, then builds the new one under
+    // the main canvas.
+    void SetRootViewController(UIViewController* controller);
+    void ShowRootViewController(bool isShow);
+    void OnCloseAllPopView();
     void LayOut();
     void OnResize();
     void UpdateMainWorldRect(float adBannerHeightCanvas);

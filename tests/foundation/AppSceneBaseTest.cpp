@@ -13,6 +13,10 @@
 #include "foundation/standin/DataPrivacy.h"
 #include "foundation/standin/Device.h"
 #include "foundation/standin/HomeViewController.h"
+#include "foundation/standin/LayOutBase.h"
+#include "foundation/standin/PopUpManager.h"
+#include "foundation/standin/UIViewController.h"
+#include "foundation/standin/UIViewPop.h"
 
 using namespace foundationtest;
 using engine::Engine;
@@ -25,6 +29,28 @@ class CountingRoot : public AppSceneBase {
 public:
     void RunApp() override { ++runs; }
     int runs = 0;
+};
+
+struct CountingView : UIViewPop {
+    void LayOut() override { ++layouts; }
+    void UpdateLanguage() override { ++languages; }
+    int layouts = 0, languages = 0;
+};
+struct CountingLayout : LayOutBase {
+    void LayOut() override { ++layouts; }
+    int layouts = 0;
+};
+
+// A controller that checks, when it builds its root object, that the
+// previous root screen's object has gone.
+struct Screen : UIViewController {
+    using UIViewController::UIViewController;
+    void ViewDidLoad() override {
+        if (previous) previousAliveAtBuild = previous->objController.get() != nullptr;
+        view = objController.get()->AddComponent<CountingView>();
+    }
+    Screen* previous = nullptr;
+    bool previousAliveAtBuild = true;
 };
 
 class AppSceneBaseTest : public FoundationTest {
@@ -130,6 +156,11 @@ TEST_F(AppSceneBaseTest, ResizesAndRequestsGiveTheirLayoutPasses) {
     Frame();
     EXPECT_EQ(r->layoutCount, base + 9);
     EXPECT_FALSE(AppSceneUtil::isNeedLayout || AppSceneUtil::isNeedUpdateLanguage);
+    // The Java layer's global-layout notice lays out once; web-view notices are ignored.
+    EXPECT_TRUE(Engine::Get().SendMessage("AppScene", "OnAndroidGlobalLayout", "w=1080"));
+    EXPECT_TRUE(Engine::Get().SendMessage("AppScene", "OnWebViewDidFinish", "<html>"));
+    EXPECT_EQ(r->layoutCount, base + 10);
+    EXPECT_TRUE(DebugContains("OnAndroidGlobalLayout::str=w=1080"));
     // A language change that refreshes the views asks the root.
     Language::main().SetLanguage(6, true);
     EXPECT_TRUE(AppSceneUtil::isNeedUpdateLanguage);
@@ -149,6 +180,45 @@ TEST_F(AppSceneBaseTest, ClearMainWorldKeepsTheWorldAndItsBackground) {
     auto left = world->children();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0], bg);
+}
+
+TEST_F(AppSceneBaseTest, RootScreensPopupsAndWorldViewsGetTheLayoutAndLanguagePasses) {
+    AppSceneBase* r = MakeRoot();
+    r->canvasMain = GameObject::Create("Canvas");
+    Screen home("Home"), game("Game");
+    r->SetRootViewController(&home);
+    ASSERT_TRUE(home.objController.get());
+    EXPECT_EQ(home.objController.get()->parent(), r->canvasMain.get());
+    game.previous = &home;
+    r->SetRootViewController(&game);
+    EXPECT_FALSE(game.previousAliveAtBuild);
+    EXPECT_EQ(home.objController.get(), nullptr);
+    EXPECT_EQ(r->rootViewController, &game);
+
+    auto* pop = GameObject::Create("Pop")->AddComponent<CountingView>();
+    r->listPopup.emplace_back(pop);
+    auto* inner = GameObject::Create("Inner", GameObject::Create("Board", world));
+    inner->SetActive(false);
+    auto* layout = inner->AddComponent<CountingLayout>();
+    auto* worldView = GameObject::Create("WorldView", world)->AddComponent<CountingView>();
+    auto* screenView = static_cast<CountingView*>(game.view.get());
+    int before = screenView->layouts;
+    r->LayOut();
+    EXPECT_EQ(screenView->layouts, before + 1);
+    EXPECT_EQ(pop->layouts, 1);
+    EXPECT_EQ(layout->layouts, 1);
+    EXPECT_EQ(worldView->layouts, 1);
+    r->UpdateLanguage();
+    EXPECT_EQ(screenView->languages, 1);
+    EXPECT_EQ(pop->languages, 1);
+
+    r->ShowRootViewController(false);
+    EXPECT_FALSE(game.objController.get()->activeSelf());
+    int closeAll = PopUpManager::main().closeAllCount;
+    r->OnCloseAllPopView();
+    EXPECT_TRUE(r->listPopup.empty());
+    EXPECT_FALSE(pop->alive());
+    EXPECT_EQ(PopUpManager::main().closeAllCount, closeAll + 1);
 }
 
 TEST_F(AppSceneBaseTest, ResumeNoticesAskForASplashAdFromTheSecondOnAfterConsent) {
