@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +24,7 @@
 #include "foundation/Config.h"
 #include "foundation/ConfigSellMyApp.h"
 #include "foundation/DataCommon.h"
+#include "foundation/ImageRes.h"
 #include "foundation/Language.h"
 #include "foundation/Platform2.h"
 #include "foundation/standin/DataPrivacy.h"
@@ -239,6 +241,24 @@ void AppSceneBase::OnCloseAllPopView() {
         if (UIViewPop* p = pop.get()) p->DoClose();
     PopUpManager::main().OnCloseAll();
     listPopup.clear();
+}
+
+// Textures are loaded once per path and kept for the run (the engine's
+// resource cache stands for the texture cache).
+void AppSceneBase::UpdateWorldBg(const std::string& pic, bool isByKey) {
+    std::string path = isByKey ? ImageRes::main().GetImage(pic) : pic;
+    auto tex = engine::Resources::Load<engine::Texture>(path);
+    if (!tex) {
+        Log::Error("UpdateWorldBg cannot load " + path);
+        return;
+    }
+    Log::Debug(engine::Log::Cat("UpdateWorldBg::picnew=", path, " w=", tex->width(), " h=", tex->height()));
+    engine::GameObject* sbg = objSpriteBg.get();
+    if (!sbg) return;
+    auto* sr = sbg->GetComponent<engine::SpriteRenderer>();
+    if (!sr) sr = sbg->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = engine::Sprite::Create(tex);
+    LayOut();
 }
 
 engine::Rect AppSceneBase::GetRectMainWorld() const {

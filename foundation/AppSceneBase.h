@@ -55,6 +55,10 @@ public:
     void AddObjToCanvasWorld(engine::GameObject* obj) { AddTo(obj, canvasWorld.get()); }
     void AddObjToCanvasCamera(engine::GameObject* obj) { AddTo(obj, canvasCamera.get()); }
     engine::Rect GetRectMainWorld() const;
+    // Sets the world background sprite from the image (or the image of that
+    // key) and lays out; an image that cannot be loaded changes nothing.
+    void UpdateWorldBg(const std::string& pic, bool isByKey);
+    void UpdateWorldBgByKey(const std::string& key) { UpdateWorldBg(key, true); }
     // Destroys everything under the main world but the world background.
     void ClearMainWorld();
     void ShowMainCamera2D(bool isShow);

@@ -5,6 +5,11 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "FoundationTestSupport.h"
 #include "foundation/AppScene.h"
 #include "foundation/AppSceneUtil.h"
@@ -219,6 +224,59 @@ TEST_F(AppSceneBaseTest, RootScreensPopupsAndWorldViewsGetTheLayoutAndLanguagePa
     EXPECT_TRUE(r->listPopup.empty());
     EXPECT_FALSE(pop->alive());
     EXPECT_EQ(PopUpManager::main().closeAllCount, closeAll + 1);
+}
+
+// Portrait matches height with the reference as (smaller, larger), landscape
+// matches width with (larger, smaller); the UI scale follows the match.
+TEST_F(AppSceneBaseTest, CanvasScalerMatchByOrientation) {
+    struct Case {
+        int w, h;
+        float match;
+        engine::Vec2 reference;
+        float scaleUI;
+    };
+    const Case cases[] = {{1080, 1920, 1, {1080, 1920}, 1.0f}, {1920, 1080, 0, {1920, 1080}, 1.0f},
+                          {540, 960, 1, {1080, 1920}, 0.5f}};
+    for (auto& c : cases) {
+        Engine::Get().Reset();
+        engine::Screen::SetSize(c.w, c.h);
+        auto* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+        scaler->set_uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->set_referenceResolution({1920, 1080});
+        auto* s = GameObject::Create("Script")->AddComponent<ScriptBase>();
+        s->InitScalerMatch();
+        s->InitUiScaler();
+        EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), c.match) << c.w;
+        EXPECT_EQ(scaler->referenceResolution(), c.reference) << c.w;
+        EXPECT_FLOAT_EQ(s->scaleUI, c.scaleUI) << c.w;
+        EXPECT_EQ(ScriptBase::GetUICanvas(), canvas);
+    }
+    Engine::Get().Reset();
+    auto* lone = GameObject::Create("Script")->AddComponent<ScriptBase>();
+    lone->InitScalerMatch();
+    lone->InitUiScaler();
+    EXPECT_TRUE(DebugContains("InitScalerMatch canvasScaler is null"));
+    EXPECT_TRUE(DebugContains("InitUiScaler not Find UI"));
+}
+
+TEST_F(AppSceneBaseTest, WorldBackgroundCoversTheCameraView) {
+    fs::create_directories(root / "Resources" / "UI");
+    fs::copy_file(fs::path(TM_SOURCE_DIR) / "resources/Resources/UI/BgMenu.png", root / "Resources/UI/BgMenu.png");
+    engine::Resources::ClearCache();
+    AppSceneBase* r = MakeRoot();
+    r->UpdateWorldBg("UI/BgMenu", false);
+    auto* sr = bg->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(sr && sr->sprite);
+    auto tex = sr->sprite->texture();
+    engine::Vec2 world = Common::GetWorldSize(*r->mainCamera.get());
+    float want = std::max(world.x / (tex->width() / 100.0f), world.y / (tex->height() / 100.0f));
+    EXPECT_FLOAT_EQ(bg->localScale().x, want);
+    auto kept = sr->sprite;
+    r->UpdateWorldBg("UI/Missing", false);
+    EXPECT_EQ(sr->sprite, kept);
+    EXPECT_TRUE(ErrorContains("UpdateWorldBg cannot load UI/Missing"));
 }
 
 TEST_F(AppSceneBaseTest, ResumeNoticesAskForASplashAdFromTheSecondOnAfterConsent) {
