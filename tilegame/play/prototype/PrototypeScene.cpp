@@ -60,9 +60,9 @@ GameObject* BuildWinPopUp(GameObject* parent) {
     GameObject* panel = Element("Panel", popup, {820, 780}, {0, 40});
     Picture(panel, "UI/PanelCream", true);
     panel->AddComponent<ScaleTransision>()->scaleOnEnable = true;
-    Picture(Element("Trophy", panel, {280, 280}, {0, 170}), "UI/Icons/Trophy");
+    Picture(Element("Trophy", panel, {280, 280}, {0, 190}), "UI/Icons/Trophy");
     for (int i = 0; i < 3; ++i)
-        Picture(Element("Star" + std::to_string(i + 1), panel, {120, 120}, {-150.0f + 150 * i, i == 1 ? -40.0f : -20.0f}),
+        Picture(Element("Star" + std::to_string(i + 1), panel, {120, 120}, {-150.0f + 150 * i, i == 1 ? -50.0f : -30.0f}),
                 "UI/Icons/Star");
     GameObject* next = Element("BtnNext", panel, {440, 144}, {0, -240});
     Picture(next, "UI/ButtonGreen", true);
