@@ -91,6 +91,9 @@ TEST_F(PrototypeTest, BadCountsAreLoggedAndLeaveNoPlaceholder) {
     auto* level = MakeBoard({{{0, 0, 1}, {150, 0, 1}}}, nullptr, 1);
     EXPECT_EQ(level->floors[0]->childCount(), 1);
     EXPECT_EQ(CountLines(errors, "2 tile places for 1 tiles"), 1);
+    engine::Destroy(level->gameObject());
+    MakeBoard({{{0, 0, 1}}}, nullptr, 0);
+    EXPECT_EQ(CountLines(errors, "no tiles to deal"), 1);
 }
 
 TEST_F(PrototypeTest, FloorsSlideInFromAlternateSidesAndClickabilityWaitsHalfASecond) {

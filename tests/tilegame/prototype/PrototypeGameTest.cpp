@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "tests/tilegame/prototype/PrototypeTestSupport.h"
 #include "tilegame/play/prototype/PrototypeScene.h"
+#include "tilegame/play/prototype/WinPopUp.h"
 
 namespace prototest {
 namespace {
@@ -181,7 +182,6 @@ TEST_F(PrototypeGameTest, TheSceneShowsLevelOneAndThePopupButtonLeadsToLevelTwo)
     EXPECT_FALSE(winPopUp->activeSelf());
     // Clear the board by taps on clickable tiles, whatever the deal.
     Settle();
-    auto* level = m->level->GetComponent<proto::LevelController>();
     for (int guard = 0; guard < 100 && m->level; ++guard) {
         for (auto* t : m->level->GetComponentsInChildren<proto::Tile>())
             if (t->isClickable && t->isActive) {
@@ -190,9 +190,9 @@ TEST_F(PrototypeGameTest, TheSceneShowsLevelOneAndThePopupButtonLeadsToLevelTwo)
             }
         Run(0.1);
     }
-    (void)level;
     Run(1.1);
     ASSERT_TRUE(winPopUp->activeSelf());
+    EXPECT_EQ(proto::WinPopUp::instance.get(), winPopUp->GetComponent<proto::WinPopUp>());
     EXPECT_EQ(engine::Preferences::GetInt(proto::kCurrentLevelKey), 2);
     auto* next = winPopUp->GetComponentInChildren<engine::Button>();
     ASSERT_TRUE(next);

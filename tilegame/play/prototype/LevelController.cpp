@@ -68,7 +68,9 @@ void LevelController::Deal() {
             engine::Destroy(marker);
         }
     }
-    if (markers != n)
+    if (markers == 0 || n == 0)
+        engine::Log::Error(where + "no tiles to deal; the empty board counts as won");
+    else if (markers != n)
         engine::Log::Error(where + std::to_string(markers) + " tile places for " + std::to_string(n) +
                            " tiles; " + (markers > n ? "the extra places stay empty" : "the extra tiles are left out"));
 }

@@ -9,6 +9,14 @@ namespace proto {
 
 ENGINE_REGISTER_COMPONENT(WinPopUp);
 
+engine::Ref<WinPopUp> WinPopUp::instance;
+
+void WinPopUp::Awake() { instance = this; }
+
+void WinPopUp::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
 void WinPopUp::Start() {
     if (auto* button = gameObject()->GetComponentInChildren<engine::Button>(true))
         button->onClick.AddListener([] {
