@@ -310,3 +310,52 @@ TEST_F(PrototypeTest, ScaleTransisionGrowsOnEnableAndHidesAfterShrinking) {
 
 }  // namespace
 }  // namespace prototest
+
+namespace prototest {
+namespace {
+
+// Plays every level template (seeded deals, a greedy player that takes the
+// tile whose type the bar holds most of) and checks at every step that a
+// clickable tile is never drawn under a tile of a higher floor.
+TEST_F(PrototypeTest, NoClickableTileOfAnyLevelLiesUnderAHigherTile) {
+    for (int n = 1; n <= 20; ++n) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        engine::Random::InitState(100 + n);
+        engine::GameObject* board = engine::Template::Load("Level/Level" + std::to_string(n))->Instantiate(canvas);
+        auto* level = board->GetComponent<LevelController>();
+        Settle();
+        for (int step = 0; step < 200 && level->BarCount() < LevelController::kBarPlaces; ++step) {
+            std::vector<std::pair<int, proto::Tile*>> onBoard;  // floor, tile
+            for (size_t f = 0; f < level->floors.size(); ++f)
+                for (auto* c : level->floors[f]->children())
+                    if (auto* t = c->GetComponent<proto::Tile>(); t && t->isActive)
+                        onBoard.emplace_back(static_cast<int>(f), t);
+            if (onBoard.empty()) break;
+            std::map<int, int> inBar;
+            for (int i = 0; i < LevelController::kBarPlaces; ++i)
+                if (proto::Tile* t = level->BarTile(i)) ++inBar[t->tileType];
+            proto::Tile* pick = nullptr;
+            for (auto& [f, t] : onBoard) {
+                if (!t->isClickable) continue;
+                const engine::Vec3 p = t->gameObject()->localPosition();
+                for (auto& [g, u] : onBoard) {
+                    if (g <= f) continue;
+                    const engine::Vec3 q = u->gameObject()->localPosition();
+                    EXPECT_FALSE(std::fabs(p.x - q.x) < 136 && std::fabs(p.y - q.y) < 145)
+                        << t->gameObject()->name() << " under " << u->gameObject()->name();
+                }
+                if (!pick || inBar[t->tileType] > inBar[pick->tileType]) pick = t;
+            }
+            ASSERT_TRUE(pick) << "tiles left but none clickable";
+            pick->OnTap();
+            Run(0.4);
+        }
+        engine::Destroy(board);
+        Frames(1);
+    }
+    // Boards emptied here have no game manager to tell; nothing else is wrong.
+    for (auto& e : errors) EXPECT_NE(e.find("won without a game manager"), std::string::npos) << e;
+}
+
+}  // namespace
+}  // namespace prototest
