@@ -158,7 +158,12 @@ TEST_F(PrototypeTest, ATapPutsTheTileInTheFirstEmptyPlace) {
     EXPECT_EQ(level->BarCount(), 0);
     proto::Tile* t = Tile("P2");
     const engine::Vec3 from = t->gameObject()->localPosition();
+    const engine::Vec3 world = t->gameObject()->position();
     t->OnTap();
+    // Half-way in the frame of the tap, on the place from the next one.
+    const engine::Vec3 start = level->bar->InverseTransformPoint(world);
+    EXPECT_NEAR(t->gameObject()->localPosition().x, (start.x + LevelController::BarPlace(0).x) / 2, 1e-2);
+    EXPECT_NEAR(t->gameObject()->localPosition().y, start.y / 2, 1e-2);
     EXPECT_EQ(level->BarTile(0), t);
     EXPECT_EQ(t->gameObject()->parent(), level->bar.get());
     EXPECT_FALSE(t->isActive);
