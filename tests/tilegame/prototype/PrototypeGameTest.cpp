@@ -201,6 +201,12 @@ TEST_F(PrototypeGameTest, TheSceneShowsLevelOneAndThePopupButtonLeadsToLevelTwo)
     EXPECT_EQ(LevelName(m), "Level2");
     EXPECT_FALSE(winPopUp->activeSelf());
     EXPECT_EQ(winPopUp->GetSiblingIndex(), 1);
+    // Stepping aside for the new board left the popup covering the screen.
+    auto* rt = engine::RectTransform::Of(winPopUp);
+    EXPECT_EQ(rt->offsetMin().x, 0);
+    EXPECT_EQ(rt->offsetMin().y, 0);
+    EXPECT_EQ(rt->offsetMax().x, 0);
+    EXPECT_EQ(rt->offsetMax().y, 0);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
