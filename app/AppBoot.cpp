@@ -20,6 +20,7 @@
 #include "tilegame/meta/PopupDemoScene.h"
 #include "tilegame/meta/TileScenes.h"
 #include "tilegame/play/BoardScenes.h"
+#include "tilegame/play/prototype/PrototypeScene.h"
 
 bool ParseAppOptions(int argc, char** argv, AppOptions& opts, std::vector<std::string>& rest, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -99,6 +100,7 @@ void BootApp(const AppOptions& opts) {
     RegisterSampleScene(kSampleSceneIndex);
     RegisterKitSampleScenes();
     RegisterBoardScenes();
+    proto::RegisterPrototypeScene();
     RegisterKitDemoScene();
     RegisterPopupDemoScene();
     RegisterTileScenes();
