@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "FoundationTestSupport.h"
@@ -277,6 +278,34 @@ TEST_F(AppSceneBaseTest, WorldBackgroundCoversTheCameraView) {
     r->UpdateWorldBg("UI/Missing", false);
     EXPECT_EQ(sr->sprite, kept);
     EXPECT_TRUE(ErrorContains("UpdateWorldBg cannot load UI/Missing"));
+}
+
+TEST_F(AppSceneBaseTest, The3DModeCanvasModesAndShowSwitches) {
+    Resource("ConfigData/config/config_common.json", R"({"3D":true})");
+    auto* light = GameObject::Create("Light");
+    auto* go = GameObject::Create("AppScene");
+    GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    go->SetActive(false);
+    auto* r = go->AddComponent<AppSceneBase>();
+    r->lightMain = light;
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    r->canvasMain = canvas;
+    go->SetActive(true);
+    engine::Camera* cam = r->mainCamera.get();
+    ASSERT_TRUE(cam);
+    EXPECT_FALSE(cam->orthographic);
+    EXPECT_EQ(cam->gameObject()->position(), (engine::Vec3{0, 0, -10}));
+    EXPECT_TRUE(light->activeSelf());
+    r->SetMode3D(false);
+    EXPECT_FALSE(light->activeSelf());
+
+    r->SetCanvasRenderMode(1);
+    EXPECT_EQ(canvas->GetComponent<engine::Canvas>()->worldCamera(), cam);
+    r->ShowCanvas(false);
+    EXPECT_FALSE(canvas->activeSelf());
+    r->ShowMainCamera2D(false);
+    EXPECT_FALSE(cam->gameObject()->activeSelf());
 }
 
 TEST_F(AppSceneBaseTest, ResumeNoticesAskForASplashAdFromTheSecondOnAfterConsent) {
