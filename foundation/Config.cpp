@@ -68,8 +68,11 @@ void Config::ParseJsonCloudRes() {
     std::string file = std::string(kConfigFolder) + "/config_cloudres.json";
     auto text = FileUtil::ReadStringFromResources(file);
     if (!text || Common::BlankString(*text)) return;
-    Log::Debug("ParseJsonCloudRes json=" + *text);
     rootJsonCloudRes = JsonUtil::Parse(*text, file);
+    // The pack's link may carry a token: only the size and the versions are logged.
+    Log::Debug("ParseJsonCloudRes json=" + std::to_string(text->size()) + " bytes version=" +
+               JsonUtil::GetString(Ptr(rootJsonCloudRes), "version", "") + " version_hd=" +
+               JsonUtil::GetString(Ptr(rootJsonCloudRes), "version_hd", ""));
 }
 
 void Config::ParseJson(bool ishd) {

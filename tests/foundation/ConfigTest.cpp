@@ -202,6 +202,7 @@ TEST_F(ConfigTest, MainAdSourcePerChannel) {
 
 TEST_F(ConfigTest, NoKeyOrSecretReachesTheLog) {
     Resource(kCommon, R"({"IAP":{"noad":"iap-secret-1"},"Share":{"url":"u"}})");
+    Resource("ConfigData/config/config_cloudres.json", R"({"zip":{"url":"https://c/z.zip?token=secret-6"},"version":"2"})");
     Resource(kPlatform, R"({"APPID":{"xiaomi":"1"},"IAP_APP_KEY_GOOGLE":"google-secret-2",
         "SHARE":{"platform":[{"source":"weixin","id":"wx","key":"share-secret-3"}],"qq":{"id":"q","key":"share-secret-4"}},
         "PAY":{"alipay":{"id":"p","key":"pay-secret-5"}}})");
@@ -211,6 +212,8 @@ TEST_F(ConfigTest, NoKeyOrSecretReachesTheLog) {
     EXPECT_EQ(c.GetPayAppKey("alipay"), "pay-secret-5");
     c.ReParseJson(false);
     c.urlVersionCloudRes();
+    EXPECT_EQ(c.urlCloudRes(), "https://c/z.zip?token=secret-6");
+    EXPECT_TRUE(DebugContains("ParseJsonCloudRes json="));
     for (auto* lines : {&debug, &errors})
         for (auto& line : *lines) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
 }
