@@ -30,6 +30,7 @@
 #include "foundation/standin/DataPrivacy.h"
 #include "foundation/standin/Device.h"
 #include "foundation/standin/HomeViewController.h"
+#include "foundation/standin/IAPCommon.h"
 #include "foundation/standin/LayOutBase.h"
 #include "foundation/standin/PopUpManager.h"
 #include "foundation/standin/UIViewController.h"
@@ -317,8 +318,8 @@ void AppSceneBase::SetMode3D(bool is3D) {
 }
 
 void AppSceneBase::OnPrivacyFinish() {
-    // The purchase receiver is attached here once it exists.
     ++privacyFinishCount;
+    if (!gameObject()->GetComponent<IAPCommon>()) gameObject()->AddComponent<IAPCommon>();
 }
 
 void AppSceneBase::AddTo(engine::GameObject* obj, engine::GameObject* parent) {

@@ -66,7 +66,7 @@ public:
     // 1 is the camera-space mode, whose camera becomes mainCamera.
     void SetCanvasRenderMode(int mode);
     void SetMode3D(bool is3D);
-    // After the privacy consent (the purchase receiver joins later).
+    // After the privacy consent: attaches the purchase receiver.
     void OnPrivacyFinish();
     int privacyFinishCount = 0;
 

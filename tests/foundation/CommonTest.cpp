@@ -13,6 +13,7 @@
 #include "foundation/standin/AdConfig.h"
 #include "engine/core/Engine.h"
 #include "foundation/AppSceneBase.h"
+#include "foundation/standin/IAPCommon.h"
 
 using namespace foundationtest;
 using engine::Preferences;
@@ -138,6 +139,7 @@ TEST_F(CommonTest, PrivacyFinishReachesTheBridgeOncePerProcess) {
     Common::OnPrivacyFinish();
     EXPECT_EQ(host().CallsOf("CommonUtils", "OnPrivacyFinish").size(), 1u);
     EXPECT_EQ(root->privacyFinishCount, 1);
+    EXPECT_EQ(root->gameObject()->GetComponents<IAPCommon>().size(), 1u);
     engine::Engine::Get().Reset();
 }
 
