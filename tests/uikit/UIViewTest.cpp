@@ -3,9 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include <filesystem>
+
+#include "engine/prefs/Preferences.h"
 #include "engine/render/Texture.h"
 #include "engine/serial/Template.h"
+#include "foundation/DataApp.h"
 #include "foundation/standin/UIViewController.h"
+#include "support/TestFolder.h"
 #include "UikitTestSupport.h"
 #include "uikit/layout/LayOutBase.h"
 #include "uikit/view/UIFind.h"
@@ -185,4 +190,31 @@ TEST_F(UIViewTest, InstantiateKeepsTheTemplatesMargins) {
     EXPECT_EQ(rt->offsetMin(), (engine::Vec2{10, 20}));
     EXPECT_EQ(rt->offsetMax(), (engine::Vec2{-30, -40}));
     EXPECT_EQ(rt->size(), (engine::Vec2{960, 540}));
+}
+
+TEST_F(UIViewTest, ViewFlaggedForTheStoreReviewStaysHiddenForItsLife) {
+    auto dir = FreshTestFolder("tm_uiview_review");
+    engine::Preferences::Open((dir / "prefs.json").string());
+    auto flagged = [](const char* name) {
+        auto* v = GameObject::Create(name)->AddComponent<UIView>();
+        v->isHideWhenAppstoreCheck = true;
+        return v->gameObject();
+    };
+    GameObject* during = flagged("During");
+    Engine::Get().Step(0.01f);
+    EXPECT_FALSE(during->activeSelf());
+    engine::Preferences::SetInt("app_check_finished2", 1);
+    GameObject* after = flagged("After");
+    Engine::Get().Advance(0.5);
+    EXPECT_FALSE(during->activeSelf());
+    EXPECT_TRUE(after->activeSelf());
+    engine::Preferences::Close();
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(UIViewTest, MainCanvasFallsBackToTheHostsCanvas) {
+    EXPECT_EQ(DataApp::main().mainCanvas(), nullptr);
+    GameObject* canvas = GameObject::Create("HostCanvas");
+    VantorSDK::main().uiCanvas = canvas;
+    EXPECT_EQ(DataApp::main().mainCanvas(), canvas);
 }

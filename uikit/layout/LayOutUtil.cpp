@@ -1,6 +1,7 @@
 #include "uikit/layout/LayOutUtil.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
@@ -83,33 +84,40 @@ float LayOutUtil::GetBetweenSideAndTargetSize(GameObject* obj, int sideType) con
     }
 }
 
+namespace {
+
+// Two elements along one axis: the near edge of the lower (or left) one and
+// the far edge of the other, facing each other.
+struct FacingEdges {
+    float lowEnd, highStart;
+};
+
+FacingEdges Facing(GameObject* obj1, GameObject* obj2, bool isY) {
+    auto along = [isY](Vec2 v) { return isY ? v.y : v.x; };
+    float p1 = along(LayOutUtil::Position(obj1)), p2 = along(LayOutUtil::Position(obj2));
+    float s1 = along(LayOutUtil::Size(obj1)), s2 = along(LayOutUtil::Size(obj2));
+    if (p1 > p2) std::swap(p1, p2), std::swap(s1, s2);
+    return {p1 + s1 / 2, p2 - s2 / 2};
+}
+
+}  // namespace
+
 float LayOutUtil::GetBetweenTwoTargetSize(GameObject* obj1, GameObject* obj2, bool isHeight) const {
     if (!obj1 || !obj2) return 0;
-    Vec2 p1 = Position(obj1), p2 = Position(obj2), s1 = Size(obj1), s2 = Size(obj2);
-    if (isHeight) {
-        bool firstLow = p1.y <= p2.y;
-        Vec2 bp = firstLow ? p1 : p2, bs = firstLow ? s1 : s2, tp = firstLow ? p2 : p1, ts = firstLow ? s2 : s1;
-        return std::fabs((bp.y + bs.y / 2) - (tp.y - ts.y / 2));
-    }
-    bool firstLeft = p1.x <= p2.x;
-    Vec2 lp = firstLeft ? p1 : p2, ls = firstLeft ? s1 : s2, rp = firstLeft ? p2 : p1, rs = firstLeft ? s2 : s1;
-    return std::fabs((lp.x + ls.x / 2) - (rp.x - rs.x / 2));
+    FacingEdges e = Facing(obj1, obj2, isHeight);
+    return std::fabs(e.lowEnd - e.highStart);
 }
 
 float LayOutUtil::GetBetweenCenterX(GameObject* obj1, GameObject* obj2) const {
     if (!obj1 || !obj2) return 0;
-    Vec2 p1 = Position(obj1), p2 = Position(obj2), s1 = Size(obj1), s2 = Size(obj2);
-    bool firstLeft = p1.x <= p2.x;
-    Vec2 lp = firstLeft ? p1 : p2, ls = firstLeft ? s1 : s2, rp = firstLeft ? p2 : p1, rs = firstLeft ? s2 : s1;
-    return ((lp.x + ls.x / 2) + (rp.x - rs.x / 2)) / 2;
+    FacingEdges e = Facing(obj1, obj2, false);
+    return (e.lowEnd + e.highStart) / 2;
 }
 
 float LayOutUtil::GetBetweenCenterY(GameObject* obj1, GameObject* obj2) const {
     if (!obj1 || !obj2) return 0;
-    Vec2 p1 = Position(obj1), p2 = Position(obj2), s1 = Size(obj1), s2 = Size(obj2);
-    bool firstLow = p1.y <= p2.y;
-    Vec2 bp = firstLow ? p1 : p2, bs = firstLow ? s1 : s2, tp = firstLow ? p2 : p1, ts = firstLow ? s2 : s1;
-    return ((bp.y + bs.y / 2) + (tp.y - ts.y / 2)) / 2;
+    FacingEdges e = Facing(obj1, obj2, true);
+    return (e.lowEnd + e.highStart) / 2;
 }
 
 float LayOutUtil::GetBetweenScreenCenter(GameObject* obj, LayOutBase::Align align) const {
