@@ -12,6 +12,7 @@ PACKAGES=(
   libcurl4-openssl-dev libzip-dev libssl-dev libsqlite3-dev libstb-dev
   fonts-wqy-microhei fonts-comfortaa fonts-liberation2
   xvfb xauth
+  python3 libx11-6 libxtst6
 )
 
 missing=()
