@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <fstream>
@@ -37,6 +38,11 @@ void AppendBytes(void* ctx, void* data, int size) {
 }  // namespace
 
 Color32 Color32::From(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+uint64_t Texture::NextVersion() {
+    static std::atomic<uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 Texture::Texture(int w, int h, Color32 fill) { Resize(w, h, fill); }
 
@@ -75,7 +81,7 @@ void Texture::SetPixel(int x, int y, Color32 c) {
     p[1] = c.g;
     p[2] = c.b;
     p[3] = c.a;
-    ++version_;
+    version_ = NextVersion();
 }
 
 void Texture::Fill(Color32 c) {
@@ -85,7 +91,7 @@ void Texture::Fill(Color32 c) {
     size_t n = pixels_.size() / 4;
     uint8_t* p = pixels_.data();
     for (size_t i = 0; i < n; ++i) std::memcpy(p + i * 4, &word, 4);
-    ++version_;
+    version_ = NextVersion();
 }
 
 std::shared_ptr<Texture> Texture::Decode(const std::vector<unsigned char>& bytes, const std::string& what) {

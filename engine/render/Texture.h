@@ -34,11 +34,11 @@ public:
     // Top row first, 4 bytes per pixel. The writable views count as a change.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     std::vector<uint8_t>& pixels() {
-        ++version_;
+        version_ = NextVersion();
         return pixels_;
     }
     uint8_t* row(int topRow) {
-        ++version_;
+        version_ = NextVersion();
         return pixels_.data() + static_cast<size_t>(topRow) * width_ * 4;
     }
     const uint8_t* row(int topRow) const { return pixels_.data() + static_cast<size_t>(topRow) * width_ * 4; }
@@ -66,14 +66,17 @@ public:
     // (and an error line) when the file cannot be written.
     bool Save(const std::string& file) const;
 
-    // Bumped on every change through the setters; caches compare it.
+    // Changes on every change through the setters; caches compare it. No two
+    // contents ever share a version, across all textures (a copy shares its
+    // source's until either changes), so a version alone names a picture.
     uint64_t version() const { return version_; }
-    void Touch() { ++version_; }
+    void Touch() { version_ = NextVersion(); }
 
 private:
+    static uint64_t NextVersion();
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> pixels_;
-    uint64_t version_ = 0;
+    uint64_t version_ = NextVersion();
     mutable std::vector<uint8_t> premul_;
     mutable uint64_t premulVersion_ = ~0ull;
 };
