@@ -139,6 +139,9 @@ bool Window::OpenPresenter(const WindowOptions& o) {
     } else {
         why = choice == "surface" ? "asked by TM_WINDOW_PRESENT" : "no GPU render node";
     }
+    // The display's own shared memory, not a texture of a (possibly
+    // software) GL driver behind the surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_GetWindowSurface(window_)) {
         surfacePath_ = true;
         Log::Debug("Window: presenting through the window surface (" + why + ")");
