@@ -544,7 +544,7 @@ bool PrepareQuad(int targetW, int targetH, const Affine2& toScreen, Rect local, 
     q.inv = inv;
     q.local = local;
     const Texture* tex = paint.texture;
-    if (tex && (tex->width() <= 0 || tex->pixels().empty())) tex = nullptr;
+    if (tex && (tex->width() <= 0 || !tex->hasPixels())) tex = nullptr;
     // Tint as 0..256 factors; alpha folded into the colour (premultiplied).
     const float ta = Clamp01(paint.tint.a);
     q.tr = static_cast<unsigned>(Clamp01(paint.tint.r) * ta * 256.f + 0.5f);
