@@ -2,6 +2,12 @@
 // - one frame of the "Play" scene on the level with the most tiles, in play,
 //   headless and rendered off-screen at 1080 x 1920; the median and the 99th
 //   percentile of the frames are reported as counters (milliseconds);
+// - the same frame drawn in full every time (no rows kept from the last one);
+// - frames of the play scene left untouched and of the menu left alone, each
+//   redrawing only the rows that changed as the window does, at the
+//   reference size and at the window's default pixel size (518 x 921), on
+//   one raster thread; `core_pct_60fps` is the share of one core those
+//   frames take at 60 frames a second;
 // - from the first scene to the first frame in which the menu's Play button
 //   has finished its show animation and reacts, every frame rendered, with the scenes' own waits
 //   (the loading scene's 2 s and the menu's 0.75 s show) run on the frame
@@ -23,6 +29,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/RasterThreads.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
@@ -79,7 +86,7 @@ void Percentiles(benchmark::State& state, std::vector<double> ms) {
     state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
 }
 
-void PlayFrames(benchmark::State& state, bool render) {
+void PlayFrames(benchmark::State& state, bool render, bool full = false) {
     Fresh();
     Preferences::SetInt(ConfigTile::CURR_LEVEL, LargestLevel());
     Engine::Get().LoadScene("Play");
@@ -93,16 +100,92 @@ void PlayFrames(benchmark::State& state, bool render) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         Engine::Get().Step(kDt);
+        if (full) Renderer::Get().ForgetFrame();
         if (render) benchmark::DoNotOptimize(Renderer::Get().RenderFrame().width());
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     Percentiles(state, std::move(ms));
     state.counters["level"] = LargestLevel();
+    if (full) {
+        // What a full frame draws: quads, and the pixels their boxes cover
+        // over the screen's (the overdraw).
+        Texture target(Screen::width(), Screen::height());
+        DrawHistory drawn;
+        Renderer::Get().Render(target, &drawn);
+        double covered = 0;
+        for (const auto& op : drawn.ops)
+            if (!op.fill)
+                covered += static_cast<double>(op.quad.box.x1 - op.quad.box.x0) * (op.quad.box.y1 - op.quad.box.y0);
+        state.counters["quads"] = static_cast<double>(drawn.ops.size());
+        state.counters["overdraw"] = covered / (static_cast<double>(target.width()) * target.height());
+    }
     Done();
 }
 
 void BM_PlaySceneFrameHeadless(benchmark::State& state) { PlayFrames(state, false); }
 void BM_PlaySceneFrameRendered(benchmark::State& state) { PlayFrames(state, true); }
+void BM_PlaySceneFrameRenderedFull(benchmark::State& state) { PlayFrames(state, true, true); }
+
+// Steps and renders `frames` frames, returning each one's milliseconds.
+std::vector<double> TimedFrames(int frames) {
+    std::vector<double> ms;
+    for (int i = 0; i < frames; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        Engine::Get().Step(kDt);
+        benchmark::DoNotOptimize(Renderer::Get().RenderFrame().width());
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return ms;
+}
+
+void ReportIdleFrames(benchmark::State& state, std::vector<double> ms) {
+    Percentiles(state, ms);
+    double sum = 0;
+    for (double v : ms) sum += v;
+    state.counters["core_pct_60fps"] = ms.empty() ? 0 : sum / ms.size() * 60 / 10;
+}
+
+// Argument: screen width (1080: 1080 x 1920; 518: 518 x 921).
+void ScreenFor(benchmark::State& state) {
+    if (state.range(0) == 1080) Screen::SetSize(1080, 1920);
+    else Screen::SetSize(518, 921);
+}
+
+// The largest level in play, nothing touched: the star bar drains.
+void BM_PlaySceneUntouched(benchmark::State& state) {
+    RasterThreads::SetCount(1);
+    Fresh();
+    ScreenFor(state);
+    Preferences::SetInt(ConfigTile::CURR_LEVEL, LargestLevel());
+    Engine::Get().LoadScene("Play");
+    for (int i = 0; i < 600 && ConfigTile::gameState != GAME_STATE::PLAYING; ++i) Engine::Get().Step(kDt);
+    TimedFrames(120);  // the board's deal settles
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto v = TimedFrames(1);
+        ms.push_back(v[0]);
+    }
+    ReportIdleFrames(state, std::move(ms));
+    Done();
+    RasterThreads::SetCount(0);
+}
+
+// The menu, up and left alone: only its floating logo moves.
+void BM_MenuIdle(benchmark::State& state) {
+    RasterThreads::SetCount(1);
+    Fresh();
+    ScreenFor(state);
+    Engine::Get().LoadScene(kTileFirstSceneIndex);
+    TimedFrames(360);  // the loading scene's wait and the menu's show
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto v = TimedFrames(1);
+        ms.push_back(v[0]);
+    }
+    ReportIdleFrames(state, std::move(ms));
+    Done();
+    RasterThreads::SetCount(0);
+}
 
 void BM_StartToFirstInteractiveMenuFrame(benchmark::State& state) {
     int frames = 0;
@@ -131,6 +214,9 @@ void BM_StartToFirstInteractiveMenuFrame(benchmark::State& state) {
 
 BENCHMARK(BM_PlaySceneFrameHeadless)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_PlaySceneFrameRendered)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_PlaySceneFrameRenderedFull)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_PlaySceneUntouched)->Arg(1080)->Arg(518)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_MenuIdle)->Arg(1080)->Arg(518)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_StartToFirstInteractiveMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
