@@ -151,21 +151,61 @@ void ScreenFor(benchmark::State& state) {
     else Screen::SetSize(518, 921);
 }
 
+// The window loop's way with frames, on the frame clock: a frame that shows
+// nothing new with nothing due next lets the loop sleep until the engine's
+// next timed work (at most 0.25 s), and the next frame covers the sleep.
+// Returns the share of one core (percent) the frames of `seconds` took.
+double WindowLoopLoad(double seconds) {
+    double cpuMs = 0, simulated = 0, dt = kDt;
+    while (simulated < seconds) {
+        const auto t0 = std::chrono::steady_clock::now();
+        Engine::Get().Step(static_cast<float>(dt));
+        Renderer::Get().RenderFrame();
+        const bool changed = !Renderer::Get().changedRows().empty();
+        const double wait = Engine::Get().SecondsUntilWork();
+        cpuMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        simulated += dt;
+        dt = !changed && wait > kDt ? std::min(wait, 0.25) : kDt;
+    }
+    return cpuMs / seconds / 10;
+}
+
+void StartLargestLevel() {
+    Preferences::SetInt(ConfigTile::CURR_LEVEL, LargestLevel());
+    Engine::Get().LoadScene("Play");
+    for (int i = 0; i < 600 && ConfigTile::gameState != GAME_STATE::PLAYING; ++i) Engine::Get().Step(kDt);
+    TimedFrames(120);  // the board's deal settles
+}
+
 // The largest level in play, nothing touched: the star bar drains.
 void BM_PlaySceneUntouched(benchmark::State& state) {
     RasterThreads::SetCount(1);
     Fresh();
     ScreenFor(state);
-    Preferences::SetInt(ConfigTile::CURR_LEVEL, LargestLevel());
-    Engine::Get().LoadScene("Play");
-    for (int i = 0; i < 600 && ConfigTile::gameState != GAME_STATE::PLAYING; ++i) Engine::Get().Step(kDt);
-    TimedFrames(120);  // the board's deal settles
+    StartLargestLevel();
     std::vector<double> ms;
     for (auto _ : state) {
         auto v = TimedFrames(1);
         ms.push_back(v[0]);
     }
     ReportIdleFrames(state, std::move(ms));
+    state.counters["window_loop_core_pct"] = WindowLoopLoad(5);
+    Done();
+    RasterThreads::SetCount(0);
+}
+
+// The largest level paused (its pause popup up).
+void BM_PlayScenePaused(benchmark::State& state) {
+    RasterThreads::SetCount(1);
+    Fresh();
+    ScreenFor(state);
+    StartLargestLevel();
+    if (GamePlayManager* gm = GamePlayManager::instance.get()) gm->TouchPause();
+    TimedFrames(120);  // the popup's show
+    double load = 0;
+    for (auto _ : state) load = WindowLoopLoad(10);
+    state.counters["window_loop_core_pct"] = load;
+    state.counters["time_scale"] = Engine::Get().timeScale();
     Done();
     RasterThreads::SetCount(0);
 }
@@ -183,6 +223,7 @@ void BM_MenuIdle(benchmark::State& state) {
         ms.push_back(v[0]);
     }
     ReportIdleFrames(state, std::move(ms));
+    state.counters["window_loop_core_pct"] = WindowLoopLoad(5);
     Done();
     RasterThreads::SetCount(0);
 }
@@ -216,6 +257,7 @@ BENCHMARK(BM_PlaySceneFrameHeadless)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_PlaySceneFrameRendered)->Unit(benchmark::kMillisecond)->Iterations(120);
 BENCHMARK(BM_PlaySceneFrameRenderedFull)->Unit(benchmark::kMillisecond)->Iterations(120);
 BENCHMARK(BM_PlaySceneUntouched)->Arg(1080)->Arg(518)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_PlayScenePaused)->Arg(1080)->Arg(518)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MenuIdle)->Arg(1080)->Arg(518)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_StartToFirstInteractiveMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -132,7 +132,10 @@ void DrawList::DrawSpans(const std::vector<RowSpan>& spans) {
         for (int y = s.y0; y < s.y1; y += kBandRows) bands.push_back({y, std::min(s.y1, y + kBandRows)});
     }
     const int threads = RasterThreads::Count();
-    if (threads <= 1 || pixelsDrawn < kMinPixelsForThreads || bands.size() < 2) {
+    // A small part of a frame is drawn alone too: waking the threads costs
+    // more processor time than it saves, and a few rows are quick anyway.
+    const long alone = std::max(kMinPixelsForThreads, static_cast<long>(W) * H / 4);
+    if (threads <= 1 || pixelsDrawn < alone || bands.size() < 2) {
         for (const RowSpan& b : bands) drawRows(b.y0, b.y1);
     } else {
         RasterThreads::Run(static_cast<int>(bands.size()), [&](int i) { drawRows(bands[i].y0, bands[i].y1); });
