@@ -177,55 +177,53 @@ void StartLargestLevel() {
     TimedFrames(120);  // the board's deal settles
 }
 
-// The largest level in play, nothing touched: the star bar drains.
-void BM_PlaySceneUntouched(benchmark::State& state) {
+// One raster thread, a fresh engine and the screen of the argument; and back.
+void BeginSettledRun(benchmark::State& state) {
     RasterThreads::SetCount(1);
     Fresh();
     ScreenFor(state);
-    StartLargestLevel();
-    std::vector<double> ms;
-    for (auto _ : state) {
-        auto v = TimedFrames(1);
-        ms.push_back(v[0]);
-    }
-    ReportIdleFrames(state, std::move(ms));
-    state.counters["window_loop_core_pct"] = WindowLoopLoad(5);
+}
+
+void EndSettledRun() {
     Done();
     RasterThreads::SetCount(0);
 }
 
+// Times one frame per iteration, then the window loop's load over 5 s.
+void MeasureSettledFrames(benchmark::State& state) {
+    std::vector<double> ms;
+    for (auto _ : state) ms.push_back(TimedFrames(1)[0]);
+    ReportIdleFrames(state, std::move(ms));
+    state.counters["window_loop_core_pct"] = WindowLoopLoad(5);
+}
+
+// The largest level in play, nothing touched: the star bar drains.
+void BM_PlaySceneUntouched(benchmark::State& state) {
+    BeginSettledRun(state);
+    StartLargestLevel();
+    MeasureSettledFrames(state);
+    EndSettledRun();
+}
+
 // The largest level paused (its pause popup up).
 void BM_PlayScenePaused(benchmark::State& state) {
-    RasterThreads::SetCount(1);
-    Fresh();
-    ScreenFor(state);
+    BeginSettledRun(state);
     StartLargestLevel();
     if (GamePlayManager* gm = GamePlayManager::instance.get()) gm->TouchPause();
     TimedFrames(120);  // the popup's show
     double load = 0;
     for (auto _ : state) load = WindowLoopLoad(10);
     state.counters["window_loop_core_pct"] = load;
-    state.counters["time_scale"] = Engine::Get().timeScale();
-    Done();
-    RasterThreads::SetCount(0);
+    EndSettledRun();
 }
 
 // The menu, up and left alone: only its floating logo moves.
 void BM_MenuIdle(benchmark::State& state) {
-    RasterThreads::SetCount(1);
-    Fresh();
-    ScreenFor(state);
+    BeginSettledRun(state);
     Engine::Get().LoadScene(kTileFirstSceneIndex);
     TimedFrames(360);  // the loading scene's wait and the menu's show
-    std::vector<double> ms;
-    for (auto _ : state) {
-        auto v = TimedFrames(1);
-        ms.push_back(v[0]);
-    }
-    ReportIdleFrames(state, std::move(ms));
-    state.counters["window_loop_core_pct"] = WindowLoopLoad(5);
-    Done();
-    RasterThreads::SetCount(0);
+    MeasureSettledFrames(state);
+    EndSettledRun();
 }
 
 void BM_StartToFirstInteractiveMenuFrame(benchmark::State& state) {
