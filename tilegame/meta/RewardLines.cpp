@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/serial/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "tilegame/meta/RewardItem.h"
 
 engine::Template* RewardLineTemplates::For(SHOPITEM kind) const {
@@ -37,6 +38,14 @@ std::vector<engine::Ref<RewardItem>> RewardLineTemplates::MakeViews(engine::Game
         item->InitSpinItem(line);
         out.emplace_back(item);
     }
+    // Side by side, centred on the content.
+    constexpr float kGap = 10;
+    const float n = static_cast<float>(out.size());
+    for (size_t i = 0; i < out.size(); ++i)
+        if (auto* rt = engine::RectTransform::Of(out[i]->gameObject())) {
+            const float w = rt->sizeDelta().x + kGap;
+            rt->set_anchoredPosition({(static_cast<float>(i) - (n - 1) / 2) * w, rt->anchoredPosition().y});
+        }
     return out;
 }
 

@@ -20,7 +20,8 @@ struct RewardLineTemplates {
     // The template of a kind (null for another kind).
     engine::Template* For(SHOPITEM kind) const;
     // Destroys the old views under `content` and makes one per line (a line
-    // without a template gets none), each hidden by InitSpinItem.
+    // without a template gets none), each hidden by InitSpinItem, side by
+    // side and centred.
     std::vector<engine::Ref<RewardItem>> MakeViews(engine::GameObject* content,
                                                    const std::vector<ConfigItemShopData>& lines) const;
     // rewardItem_Coin_Prefab and the other three fields.
