@@ -61,4 +61,5 @@ void StarChestButton::VisitFields(engine::FieldVisitor& v) {
     v("btnChest", btnChest);
     v("txtChest", txtChest);
     v("imgChest", imgChest);
+    if (!v.reading()) v("isPulsing", pulsing_);
 }

@@ -28,9 +28,9 @@ KINDS = [("Coin", 0, "UI/Icons/Coin"), ("Undo", 1, "UI/Icons/Undo"), ("Suggest",
 # positions (weight i belongs to sector (i + 1) mod 8).
 SPIN_PRIZES = [(0, 50), (0, 100), (1, 1), (2, 1), (3, 1), (0, 200), (1, 2), (0, 500)]
 SPIN_WEIGHTS = [20, 20, 15, 15, 12, 10, 5, 3]
-WHEEL_Y = 130
-WHEEL_SIZE = 720
-ITEM_RADIUS = 235
+WHEEL_Y = 150
+WHEEL_SIZE = 640
+ITEM_RADIUS = 208
 
 
 def rect(size, pos=(0, 0), anchor=(0.5, 0.5), stretch=False):
@@ -239,19 +239,19 @@ def spin_popup():
                                                                  round(ITEM_RADIUS * math.cos(a), 2))), kview()],
                              active=False, rotation=(180 - 45 * k) % 360 - 180))
     wheel = obj("Wheel", [rect((WHEEL_SIZE, WHEEL_SIZE), (0, WHEEL_Y)), image("UI/Meta/Wheel")], positions)
-    p = panel((960, 1340), 40, [
-        ribbon("Lucky Spin", "STR_POPUP_SPIN", 610, 600),
+    p = panel((920, 1180), 20, [
+        ribbon("Lucky Spin", "STR_POPUP_SPIN", 540, 600),
         wheel,
-        obj("Hub", [rect((150, 150), (0, WHEEL_Y)), image("UI/Meta/WheelHub")]),
+        obj("Hub", [rect((136, 136), (0, WHEEL_Y)), image("UI/Meta/WheelHub")]),
         obj("Pointer", [rect((110, 138), (0, WHEEL_Y + WHEEL_SIZE / 2 - 40)), image("UI/Meta/WheelPointer")]),
-        wide_button("BtnWatchAds", "UI/ButtonGreen", (400, 150), (-215, -380), [
+        wide_button("BtnWatchAds", "UI/ButtonGreen", (390, 150), (-205, -300), [
             icon("Icon", "UI/Icons/Video", 84, (-110, 4)),
             label("Text", "Free", 56, (230, 120), (50, 4), WHITE, "STR_POPUP_FREE")]),
-        wide_button("BtnCoin", "UI/ButtonOrange", (400, 150), (215, -380), [
+        wide_button("BtnCoin", "UI/ButtonOrange", (390, 150), (205, -300), [
             icon("Icon", "UI/Icons/Coin", 84, (-100, 4)),
             label("Text", "150", 60, (200, 120), (55, 4), WHITE)]),
-        label("Info", "One free spin every day", 40, (860, 70), (0, -515), BROWN, "STR_POPUP_SPIN_INFO"),
-        close_button((455, 600)),
+        label("Info", "One free spin every day", 40, (820, 70), (0, -440), BROWN, "STR_POPUP_SPIN_INFO"),
+        close_button((435, 530)),
     ])
     fields = {"btnClose": ref("Panel/BtnClose"), "popup": ref("Panel"), "lockGroup": ref("Lock"),
               "btnWatchAds": ref("Panel/BtnWatchAds"), "btnCoin": ref("Panel/BtnCoin"), "spinObj": ref("Panel/Wheel"),
