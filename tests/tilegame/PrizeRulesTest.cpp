@@ -160,7 +160,9 @@ TEST(ChestContents, AlwaysCoinsAndAFullChestAlwaysASuggest) {
                     EXPECT_EQ(l.countItem, 1);
                 }
             }
-            if (full) EXPECT_TRUE(suggest);
+            if (full) {
+                EXPECT_TRUE(suggest);
+            }
         }
     }
 }

@@ -129,17 +129,9 @@ void ChestPopup::InitViews() {
             if (go) engine::tween::Scale(go, 1, 0.3f).SetEase(engine::Ease::OutBack);
     }));
     seq.InsertCallback(3.1f, Step<ChestPopup>(this, [](ChestPopup& p) {
-        if (GameObject* light = p.objLight.get())
-            engine::tween::LocalRotateZ(light, -90, 1, engine::RotateMode::FastBeyond360)
-                .SetRelative()
-                .SetEase(engine::Ease::Linear)
-                .SetLoops(-1, engine::LoopType::Incremental);
+        TurnLight(p.objLight.get());
         popup::SetActive(p.fx3.get(), true);
-        for (auto& item : p.items)
-            if (RewardItem* it = item.get()) {
-                if (SoundManager* s = SoundManager::instance.get()) s->PlaySound_WinStarPop();
-                it->ShowView();
-            }
+        PopIn(p.items);
     }));
     seq.InsertCallback(3.5f, Step<ChestPopup>(this, [](ChestPopup& p) {
         popup::SetActive(p.btnWatchAds.get(), false);
@@ -153,32 +145,21 @@ void ChestPopup::InitViews() {
 
 void ChestPopup::TouchWatchAds() {
     if (isCollected) return;
-    SetLock(true);
-    AdmobManager* ads = AdmobManager::instance.get();
-    if (!ads) {
-        SetLock(false);
-        return;
-    }
     engine::Ref<ChestPopup> self = this;
-    ads->ShowRewardAd_CallBack(
-        [self](AdmobManager::ADS_CALLBACK_STATE state) {
-            ChestPopup* p = self.get();
-            if (!p) return;
-            if (state != AdmobManager::ADS_CALLBACK_STATE::SUCCESS || p->isCollected) {
-                p->SetLock(false);
-                return;
-            }
-            p->isCollected = true;
-            if (SoundManager* s = SoundManager::instance.get()) s->PlaySound_Cash();
-            {
-                engine::PreferencesBatch batch;
-                for (const auto& line : p->listDatas) PendingReward::Credit(line, line.countItem);
-            }
-            if (KTUIView* view = p->popup.get()) view->HideView();
-            if (GamePlayManager* g = GamePlayManager::instance.get())
-                if (g->gameObject()->activeInHierarchy()) g->SetUpdate_CountItem();
-        },
-        "", 0);
+    AskRewardVideo([self](bool success) {
+        ChestPopup* p = self.get();
+        if (!p || !success || p->isCollected) return;
+        p->isCollected = true;
+        p->SetLock(true);
+        if (SoundManager* s = SoundManager::instance.get()) s->PlaySound_Cash();
+        {
+            engine::PreferencesBatch batch;
+            for (const auto& line : p->listDatas) PendingReward::Credit(line, line.countItem);
+        }
+        if (KTUIView* view = p->popup.get()) view->HideView();
+        if (GamePlayManager* g = GamePlayManager::instance.get())
+            if (g->gameObject()->activeInHierarchy()) g->SetUpdate_CountItem();
+    });
 }
 
 void ChestPopup::TouchClose() {

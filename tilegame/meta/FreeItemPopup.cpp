@@ -40,30 +40,20 @@ void FreeItemPopup::OpenFreeItemPopup(ITEMHELP_TYPE itemHelpType) {
 
 void FreeItemPopup::TouchWatchAds() {
     if (isSuccess) return;
-    SetLock(true);
-    AdmobManager* ads = AdmobManager::instance.get();
-    if (!ads) {
-        SetLock(false);
-        return;
-    }
     engine::Ref<FreeItemPopup> self = this;
-    ads->ShowRewardAd_CallBack(
-        [self](AdmobManager::ADS_CALLBACK_STATE state) {
-            FreeItemPopup* p = self.get();
-            if (!p) return;
-            p->SetLock(false);
-            if (state != AdmobManager::ADS_CALLBACK_STATE::SUCCESS || p->isSuccess) return;
-            popup::SetInteractable(p->btnWatchAds.get(), false);
-            if (SoundManager* s = SoundManager::instance.get()) s->PlaySound_Cash();
-            p->isSuccess = true;
-            engine::Log::Debug(engine::Log::Cat("FreeItemPopup: ", p->configItemShop.countItem, " of kind ",
-                                                static_cast<int>(p->configItemShop.shopItemType)));
-            ConfigTile::BuySucces_ItemShop(p->configItemShop);
-            popup::SetInteractable(p->btnWatchAds.get(), true);
-            p->SetLock(true);
-            if (KTUIView* view = p->popup.get()) view->HideView();
-        },
-        "", 0);
+    AskRewardVideo([self](bool success) {
+        FreeItemPopup* p = self.get();
+        if (!p || !success || p->isSuccess) return;
+        popup::SetInteractable(p->btnWatchAds.get(), false);
+        if (SoundManager* s = SoundManager::instance.get()) s->PlaySound_Cash();
+        p->isSuccess = true;
+        engine::Log::Debug(engine::Log::Cat("FreeItemPopup: ", p->configItemShop.countItem, " of kind ",
+                                            static_cast<int>(p->configItemShop.shopItemType)));
+        ConfigTile::BuySucces_ItemShop(p->configItemShop);
+        popup::SetInteractable(p->btnWatchAds.get(), true);
+        p->SetLock(true);
+        if (KTUIView* view = p->popup.get()) view->HideView();
+    });
 }
 
 void FreeItemPopup::BeforeUnPause() {

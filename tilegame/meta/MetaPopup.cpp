@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "tilegame/meta/AdmobManager.h"
 #include "tilegame/meta/KTUIButton.h"
 #include "tilegame/meta/KTUIView.h"
 #include "tilegame/meta/PopupSupport.h"
@@ -35,4 +36,22 @@ engine::Sequence& MetaPopup::NewReveal() {
     reveal_.Kill();
     reveal_ = engine::tween::NewSequence().SetLink(this);
     return reveal_;
+}
+
+void MetaPopup::AskRewardVideo(std::function<void(bool success)> done) {
+    SetLock(true);
+    AdmobManager* ads = AdmobManager::instance.get();
+    if (!ads) {
+        SetLock(false);
+        return;
+    }
+    engine::Ref<MetaPopup> self = this;
+    ads->ShowRewardAd_CallBack(
+        [self, done = std::move(done)](AdmobManager::ADS_CALLBACK_STATE state) {
+            MetaPopup* p = self.get();
+            if (!p) return;
+            p->SetLock(false);
+            if (done) done(state == AdmobManager::ADS_CALLBACK_STATE::SUCCESS);
+        },
+        "", 0);
 }

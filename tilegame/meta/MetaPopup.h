@@ -37,6 +37,11 @@ protected:
     void OnClick(KTUIButton* button, std::function<void()> fn);
     // Runs `fn` when the panel's hide animation has completed.
     void OnPanelHidden(std::function<void()> fn);
+    // Shows the blocker and asks the ad hook for a reward video (empty
+    // placement, level 0); the answer lifts the blocker and calls `done`
+    // with true for SUCCESS, while this popup lives. Without the hook the
+    // blocker comes down and nothing else happens.
+    void AskRewardVideo(std::function<void(bool success)> done);
     // A new reveal sequence (the last one killed), linked to this popup.
     engine::Sequence& NewReveal();
     // A step of a sequence or a callback that runs only while this popup lives.

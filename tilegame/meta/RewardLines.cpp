@@ -5,8 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/serial/Template.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "tilegame/meta/RewardItem.h"
+#include "tilegame/play/SoundManager.h"
 
 engine::Template* RewardLineTemplates::For(SHOPITEM kind) const {
     switch (kind) {
@@ -55,4 +57,20 @@ void RewardLineTemplates::Visit(engine::FieldVisitor& v, const char* prefix) {
     v((p + "_Undo_Prefab").c_str(), undo);
     v((p + "_Suggest_Prefab").c_str(), suggest);
     v((p + "_Shuffle_Prefab").c_str(), shuffle);
+}
+
+void TurnLight(engine::GameObject* light) {
+    if (!light) return;
+    engine::tween::LocalRotateZ(light, -90, 1, engine::RotateMode::FastBeyond360)
+        .SetRelative()
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Incremental);
+}
+
+void PopIn(const std::vector<engine::Ref<RewardItem>>& items) {
+    for (const auto& ref : items)
+        if (RewardItem* item = ref.get()) {
+            if (SoundManager* s = SoundManager::instance.get()) s->PlaySound_WinStarPop();
+            item->ShowView();
+        }
 }

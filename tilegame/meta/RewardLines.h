@@ -28,5 +28,9 @@ struct RewardLineTemplates {
     void Visit(engine::FieldVisitor& v, const char* prefix);
 };
 
+// The light behind a prize turns for ever, z -90 degrees a second.
+void TurnLight(engine::GameObject* light);
+// Each line view pops in with the star-pop sound.
+void PopIn(const std::vector<engine::Ref<RewardItem>>& items);
 // Destroys every child of `parent` at once (nothing for null).
 void DestroyChildren(engine::GameObject* parent);

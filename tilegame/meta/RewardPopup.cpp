@@ -6,7 +6,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
 #include "engine/tween/Tweens.h"
-#include "tilegame/meta/AdmobManager.h"
 #include "tilegame/meta/KTUIButton.h"
 #include "tilegame/meta/KTUIView.h"
 #include "tilegame/meta/MenuManager.h"
@@ -76,16 +75,8 @@ void RewardPopup::InitViews() {
             engine::tween::Scale(light, 1, 0.3f).SetEase(engine::Ease::OutBack);
     }));
     seq.InsertCallback(0.6f, Step<RewardPopup>(this, [](RewardPopup& p) {
-        if (engine::GameObject* light = p.objLight.get())
-            engine::tween::LocalRotateZ(light, -90, 1, engine::RotateMode::FastBeyond360)
-                .SetRelative()
-                .SetEase(engine::Ease::Linear)
-                .SetLoops(-1, engine::LoopType::Incremental);
-        for (auto& item : p.items)
-            if (RewardItem* it = item.get()) {
-                if (SoundManager* s = SoundManager::instance.get()) s->PlaySound_WinStarPop();
-                it->ShowView();
-            }
+        TurnLight(p.objLight.get());
+        PopIn(p.items);
     }));
     seq.InsertCallback(1.0f, Step<RewardPopup>(this, [](RewardPopup& p) {
         popup::SetActive(p.btnClose.get(), false);
@@ -115,21 +106,10 @@ void RewardPopup::TouchClose() { Collect(1, 0.1f); }
 
 void RewardPopup::TouchWatchAds() {
     if (isCollected) return;
-    SetLock(true);
-    AdmobManager* ads = AdmobManager::instance.get();
-    if (!ads) {
-        SetLock(false);
-        return;
-    }
     engine::Ref<RewardPopup> self = this;
-    ads->ShowRewardAd_CallBack(
-        [self](AdmobManager::ADS_CALLBACK_STATE state) {
-            RewardPopup* p = self.get();
-            if (!p) return;
-            p->SetLock(false);
-            if (state == AdmobManager::ADS_CALLBACK_STATE::SUCCESS) p->Collect(2, 0);
-        },
-        "", 0);
+    AskRewardVideo([self](bool success) {
+        if (RewardPopup* p = self.get(); p && success) p->Collect(2, 0);
+    });
 }
 
 void RewardPopup::HidePopup_Finished() {

@@ -159,24 +159,13 @@ void SpinPopup::TouchSpinCoin() {
 void SpinPopup::TouchWatchAds() {
     if (isSpin) return;
     popup::SetInteractable(btnWatchAds.get(), false);
-    SetLock(true);
-    AdmobManager* ads = AdmobManager::instance.get();
-    if (!ads) {
-        SetLock(false);
-        return;
-    }
     engine::Ref<SpinPopup> self = this;
-    ads->ShowRewardAd_CallBack(
-        [self](AdmobManager::ADS_CALLBACK_STATE state) {
-            SpinPopup* p = self.get();
-            if (!p) return;
-            Log::Debug(std::string("SpinPopup: video ") +
-                       (state == AdmobManager::ADS_CALLBACK_STATE::SUCCESS ? "SUCCESS" : "FAIL"));
-            p->SetLock(false);
-            if (state == AdmobManager::ADS_CALLBACK_STATE::SUCCESS && !p->isSpin)
-                p->WatchAds_Finished(p->DrawSector(), false);
-        },
-        "", 0);
+    AskRewardVideo([self](bool success) {
+        SpinPopup* p = self.get();
+        if (!p) return;
+        Log::Debug(std::string("SpinPopup: video ") + (success ? "SUCCESS" : "FAIL"));
+        if (success && !p->isSpin) p->WatchAds_Finished(p->DrawSector(), false);
+    });
 }
 
 void SpinPopup::WatchAds_Finished(int sector, bool prizeStored) {
