@@ -5,6 +5,8 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "engine/prefs/Preferences.h"
 #include "tests/tilegame/MetaTestSupport.h"
 #include "tilegame/meta/ChestPopup.h"
@@ -82,6 +84,23 @@ TEST(CountDownTexts, TheDisplayOnlyCountdownRestartsAtItsStartTime) {
     } cases[] = {{171600, 0, 171600}, {171600, 100.5, 171499}, {171600, 171599.5, 171600}, {171600, 171601, 171600},
                  {10, 9.2, 10}};
     for (const Case& c : cases) EXPECT_EQ(CountDownTimeGroupFake::Shown(c.start, c.since), c.shown) << c.since;
+}
+
+TEST_F(MetaTest, TheDisplayOnlyCountdownWritesItsTextEveryRealSecond) {
+    auto* go = engine::GameObject::Create("Fake", canvas);
+    go->SetActive(false);
+    auto* fake = go->AddComponent<CountDownTimeGroupFake>();
+    fake->txtTime = go->AddComponent<engine::Text>();
+    fake->TIME_START = 100000;
+    go->SetActive(true);
+    const double at = engine::Time::realtimeSinceStartup();
+    EXPECT_EQ(fake->txtTime->text, ConfigTile::FormatTime(CountDownTimeGroupFake::Shown(100000, at)));
+    Run(2.02);
+    const std::string shown = fake->txtTime->text;  // written at the tick 2 s in (give or take a frame)
+    EXPECT_TRUE(shown == ConfigTile::FormatTime(CountDownTimeGroupFake::Shown(100000, at + 2)) ||
+                shown == ConfigTile::FormatTime(CountDownTimeGroupFake::Shown(100000, at + 2.05)))
+        << shown;
+    EXPECT_NE(fake->txtTime->text, "27:46:40");
 }
 
 class PendingRewardTest : public MetaTest {
