@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tilegame/meta/AdmobManager.h"
 #include "tilegame/meta/ChestPopup.h"
 #include "tilegame/meta/FreeItemPopup.h"
 #include "tilegame/meta/LosePopup2.h"
@@ -127,6 +128,10 @@ void BuildPopupDemo() {
     ConfigTile::GetCurrLevel();
     ConfigTile::currCoin = ConfigTile::GetCoin();
     ConfigTile::gameState = GAME_STATE::PLAYING;
+
+    // The ad hook the popups' video buttons ask (kept across scenes once
+    // made; the tile game's first scene makes it when the demo comes later).
+    if (!AdmobManager::instance) GameObject::Create("AdmobManager")->AddComponent<AdmobManager>();
 
     demo::MakeMainCamera();
     auto* canvas = demo::MakeReferenceCanvas("Canvas");
