@@ -13,7 +13,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "tilegame/meta/KTUIButton.h"
 #include "tilegame/meta/PausePopup2.h"
+#include "tilegame/meta/SpinPopup.h"
 #include "tilegame/meta/WinPopup2.h"
 #include "tilegame/play/ButtonItemLockManager.h"
 #include "tilegame/play/GameLevelManager.h"
@@ -44,8 +46,18 @@ protected:
         Frames(1);
         GamePlayManager* play = GamePlayManager::instance.get();
         if (!play) return nullptr;
-        RunUntil([] { return ConfigTile::gameState == GAME_STATE::PLAYING; }, 5.0);
+        WaitForPlay();
         return play;
+    }
+    // Until the board is in play; level 5 offers the free spin once, and the
+    // player closes the wheel.
+    void WaitForPlay() {
+        auto spinOpen = [] { return SpinPopup::instance && SpinPopup::instance->isOpen(); };
+        RunUntil([&] { return ConfigTile::gameState == GAME_STATE::PLAYING || spinOpen(); }, 5.0);
+        if (!spinOpen()) return;
+        RunUntil([] { return SpinPopup::instance->btnClose->gameObject()->activeInHierarchy(); }, 3.0);
+        SpinPopup::instance->TouchClose();
+        RunUntil([] { return ConfigTile::gameState == GAME_STATE::PLAYING; }, 3.0);
     }
     static GameLevelManager* Board() { return GameLevelManager::instance.get(); }
     static GameObject* Find(const std::string& path) { return Engine::Get().FindObject("/Play")->Find(path); }
@@ -470,7 +482,7 @@ TEST_F(PlayFlowTest, FreshInstallPlaysLevels1To20) {
         Run(0.5);
         ASSERT_TRUE(Tap("/Play/" + std::string(kWinNext)));
         ASSERT_TRUE(RunUntil([&] { return GamePlayManager::instance && GamePlayManager::instance->level == lv + 1; }, 2.0));
-        RunUntil([] { return ConfigTile::gameState == GAME_STATE::PLAYING; }, 5.0);
+        WaitForPlay();
     }
     for (const char* k : {ConfigTile::TUT_1, ConfigTile::TUT_2, ConfigTile::TUT_3, ConfigTile::TUT_4})
         EXPECT_EQ(engine::Preferences::GetInt(k, 0), 1) << k;

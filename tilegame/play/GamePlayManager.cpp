@@ -14,11 +14,17 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "foundation/Language.h"
+#include "tilegame/meta/BuyItemPopup.h"
+#include "tilegame/meta/ChestPopup.h"
 #include "tilegame/meta/EndGamePopup.h"
+#include "tilegame/meta/FreeItemPopup.h"
 #include "tilegame/meta/KTUIButton.h"
 #include "tilegame/meta/KTUIView.h"
 #include "tilegame/meta/LosePopup2.h"
 #include "tilegame/meta/PausePopup2.h"
+#include "tilegame/meta/PiggyBankPopup.h"
+#include "tilegame/meta/RewardPopup.h"
+#include "tilegame/meta/SpinPopup.h"
 #include "tilegame/meta/WinPopup2.h"
 #include "tilegame/play/ButtonItemLockManager.h"
 #include "tilegame/play/ConfigLevelGame.h"
@@ -437,12 +443,63 @@ bool GamePlayManager::OpenPausePopup(int lv) {
 
 void GamePlayManager::ShowRatePopup() { ++ratePopups; }
 
+// SHOP only when there is a popup to hand play back: a scene without it
+// leaves the game in play.
 void GamePlayManager::OpenBuyItemPopup(ITEMHELP_TYPE kind) {
-    ConfigTile::gameState = GAME_STATE::SHOP;
+    if (BuyItemPopup::instance) ConfigTile::gameState = GAME_STATE::SHOP;
     ShowBuyItemPopup(kind);
 }
 
-void GamePlayManager::ShowBuyItemPopup(ITEMHELP_TYPE kind) { buyItemPopups.push_back(kind); }
+void GamePlayManager::ShowBuyItemPopup(ITEMHELP_TYPE kind) {
+    buyItemPopups.push_back(kind);
+    if (BuyItemPopup* p = BuyItemPopup::instance.get()) p->OpenBuyItemPopup(kind);
+}
+
+bool GamePlayManager::OpenSpinPopup() {
+    SpinPopup* p = SpinPopup::instance.get();
+    if (!p) return false;
+    ConfigTile::gameState = GAME_STATE::SHOP;
+    p->OpenSpinPopup();
+    return true;
+}
+
+bool GamePlayManager::OpenPiggyBankPopup() {
+    PiggyBankPopup* p = PiggyBankPopup::instance.get();
+    if (!p) return false;
+    ConfigTile::gameState = GAME_STATE::SHOP;
+    p->OpenPiggyBank();
+    return true;
+}
+
+bool GamePlayManager::IsBlockingPopupOpen() const {
+    auto open = [](engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); };
+    return open(SpinPopup::instance.get()) || open(PiggyBankPopup::instance.get()) ||
+           open(FreeItemPopup::instance.get());
+}
+
+void GamePlayManager::OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDatas, bool _isShowCollectx2) {
+    ConfigTile::gameState = GAME_STATE::WIN;
+    Log::Debug(Log::Cat("OpenRewardPopup:", _listDatas.size()));
+    if (RewardPopup* p = RewardPopup::instance.get()) p->OpenRewardPopup(_listDatas, _isShowCollectx2);
+    else Log::Error("GamePlayManager: no reward popup in this scene; the prizes stay pending");
+}
+
+void GamePlayManager::SetRewardPpopup_Finished() {
+    SpinPopup* spin = SpinPopup::instance.get();
+    if (spin && spin->gameObject()->activeInHierarchy()) ConfigTile::gameState = GAME_STATE::SHOP;
+    else SetUnPause();
+}
+
+void GamePlayManager::OpenChestPopup(bool isFullStar) {
+    if (ChestPopup* p = ChestPopup::instance.get()) p->OpenChestPopup(isFullStar);
+}
+
+void GamePlayManager::OpenFreeItemPopup(ITEMHELP_TYPE itemHelpType) {
+    FreeItemPopup* p = FreeItemPopup::instance.get();
+    if (!p) return;
+    ConfigTile::gameState = GAME_STATE::SHOP;
+    p->OpenFreeItemPopup(itemHelpType);
+}
 
 // ------------------------------------------------------------------ help buttons
 
