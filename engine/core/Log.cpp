@@ -1,8 +1,12 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
+
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {
@@ -42,6 +46,33 @@ bool Log::DebugEnabled() { return g_debugEnabled; }
 void Log::SetSink(Sink sink) {
     std::lock_guard<std::mutex> lock(g_sinkMutex);
     g_sink = std::move(sink);
+}
+
+std::string Log::Quote(const std::string& text, size_t maxBytes) {
+    std::string out;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    const auto* stop = p + std::min(text.size(), maxBytes);
+    char buf[16];
+    while (p < stop) {
+        uint32_t cp = 0;
+        size_t n = utf8::SequenceLength(p, end, cp);
+        if (n == 0 || (n == 1 && utf8::IsControl(cp))) {
+            std::snprintf(buf, sizeof buf, "\\x%02X", *p);
+            out += buf;
+            ++p;
+        } else if (utf8::IsControl(cp) || utf8::IsBidiControl(cp)) {
+            std::snprintf(buf, sizeof buf, "\\u{%04X}", static_cast<unsigned>(cp));
+            out += buf;
+            p += n;
+        } else {
+            if (p + n > stop) break;  // a character cut by the limit is left out whole
+            out.append(reinterpret_cast<const char*>(p), n);
+            p += n;
+        }
+    }
+    if (text.size() > maxBytes) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
 }
 
 }  // namespace engine

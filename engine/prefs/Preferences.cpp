@@ -40,6 +40,10 @@ std::string g_path;
 bool g_open = false;
 int g_batchDepth = 0;       // open batches; guarded by g_mutex
 bool g_batchSaveDue = false;  // a Save() came while a batch was open
+// The store was there but could not be read (no permission, I/O error, not a
+// regular file): nothing is saved over it this run. Guarded by g_mutex.
+bool g_saveBlocked = false;
+bool g_saveBlockedLogged = false;
 
 std::string ErrnoText(int err) { return std::strerror(err); }
 
@@ -226,13 +230,27 @@ std::string SetAside(const std::string& path) {
 enum class ReadResult { Missing, Read, Unreadable };
 
 ReadResult ReadFile(const std::string& path, std::string& out, std::string& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    // The type is checked before opening: opening a FIFO waits for a writer.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
         if (errno == ENOENT) return ReadResult::Missing;
         error = ErrnoText(errno);
         return ReadResult::Unreadable;
     }
-    struct stat st {};
+    if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) {
+        error = "a link to nothing readable: " + ErrnoText(errno);
+        return ReadResult::Unreadable;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = "not a regular file";
+        return ReadResult::Unreadable;
+    }
+    // Non-blocking as well, should the name have been swapped for a FIFO meanwhile.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = ErrnoText(errno);
+        return ReadResult::Unreadable;
+    }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         error = "not a regular file";
         ::close(fd);
@@ -332,6 +350,8 @@ bool LoadLocked(const std::string& filePath, bool& saveNow) {
     g_path = filePath;
     g_values.clear();
     g_open = true;
+    g_saveBlocked = false;
+    g_saveBlockedLogged = false;
     RemoveLeftoverTemps(filePath);
 
     std::string text, error;
@@ -341,7 +361,11 @@ bool LoadLocked(const std::string& filePath, bool& saveNow) {
         return true;
     }
     if (r == ReadResult::Unreadable) {
-        Log::Error("Preferences: cannot read " + filePath + " (" + error + "); starting with defaults");
+        // The file may hold all the progress and the fault may pass (EMFILE,
+        // EIO, a permission put right): it stays exactly as it is.
+        g_saveBlocked = true;
+        Log::Error("Preferences: cannot read " + filePath + " (" + error +
+                   "); starting with defaults and saving nothing this run, the file is left as it is");
         return false;
     }
     std::vector<std::string> bad;
@@ -366,6 +390,14 @@ bool LoadLocked(const std::string& filePath, bool& saveNow) {
 }
 
 bool SaveLocked(std::unique_lock<std::mutex>& valuesLock) {
+    if (g_saveBlocked) {
+        if (!g_saveBlockedLogged) {
+            g_saveBlockedLogged = true;
+            Log::Error("Preferences: save refused, " + g_path +
+                       " could not be read and is not replaced; values kept in memory only");
+        }
+        return false;
+    }
     std::string text = Encode(g_values);
     std::string path = g_path;
     valuesLock.unlock();  // setters need not wait for the disk
@@ -437,6 +469,7 @@ void Preferences::Close() {
     g_values.clear();
     g_path.clear();
     g_open = false;
+    g_saveBlocked = false;
     g_batchDepth = 0;
     g_batchSaveDue = false;
 }
@@ -481,6 +514,16 @@ bool Preferences::HasKey(const std::string& key) {
     EnsureOpen();
     std::lock_guard<std::mutex> lock(g_mutex);
     return g_values.count(key) != 0;
+}
+
+Preferences::Kind Preferences::KindOf(const std::string& key) {
+    EnsureOpen();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_values.find(key);
+    if (it == g_values.end()) return Kind::None;
+    if (std::holds_alternative<int>(it->second)) return Kind::Int;
+    if (std::holds_alternative<float>(it->second)) return Kind::Float;
+    return Kind::String;
 }
 
 void Preferences::DeleteKey(const std::string& key) {

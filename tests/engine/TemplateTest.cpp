@@ -190,6 +190,43 @@ TEST_F(TemplateTest, BadInputIsLoggedAndSkipped) {
     Log::SetSink(nullptr);
 }
 
+// A node chain nested far deeper than any layout is refused with a line
+// before anything is built, instead of running the builder out of stack; one
+// just inside the limit builds whole.
+TEST_F(TemplateTest, DeeplyNestedTemplateIsRefusedNotBuilt) {
+    std::vector<std::string> errors;
+    Log::SetSink([&](LogLevel l, const std::string& s) {
+        if (l == LogLevel::Error) errors.push_back(s);
+    });
+    auto chain = [](int nodes) {
+        std::string text;
+        for (int i = 0; i < nodes; ++i) text += R"({"name": "n", "children": [)";
+        for (int i = 0; i < nodes; ++i) text += "]}";
+        return text;
+    };
+    struct Case {
+        int nodes;
+        bool builds;
+    } cases[] = {{Template::kMaxNesting / 2, true}, {Template::kMaxNesting / 2 + 1, false}, {100000, false}};
+    for (auto& c : cases) {
+        errors.clear();
+        auto t = Template::Parse(chain(c.nodes), "deep");
+        EXPECT_EQ(t != nullptr, c.builds) << c.nodes;
+        if (!t) {
+            ASSERT_EQ(errors.size(), 1u) << c.nodes;
+            EXPECT_NE(errors[0].find("nested deeper"), std::string::npos) << errors[0];
+            continue;
+        }
+        GameObject* o = t->Instantiate();
+        ASSERT_NE(o, nullptr);
+        int depth = 1;
+        for (GameObject* g = o; g->childCount() > 0; g = g->children()[0]) ++depth;
+        EXPECT_EQ(depth, c.nodes);
+        EXPECT_TRUE(errors.empty());
+    }
+    Log::SetSink(nullptr);
+}
+
 TEST_F(TemplateTest, PackagedTemplatesNestAndBuildScenes) {
     namespace fs = std::filesystem;
     fs::path root = fs::path(::testing::TempDir()) / ("tm_template_res_" + std::to_string(::getpid()));

@@ -4,7 +4,16 @@
 // routing.
 #include "tests/tilegame/TileSceneSupport.h"
 
+#include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <tuple>
 #include <cmath>
 #include <map>
 
@@ -27,6 +36,23 @@
 using namespace tilescenes;
 using engine::Engine;
 using engine::GameObject;
+
+// Kill points: this program's fsync. Once armed with N, the process kills
+// itself at its N-th fsync from then on, before that fsync runs, as a power
+// cut or a crash at that instant would stop it.
+namespace killpoint {
+std::atomic<int> armedAt{0};
+std::atomic<int> seen{0};
+}  // namespace killpoint
+
+extern "C" int fsync(int fd) {
+    if (killpoint::armedAt.load() > 0) {
+        if (++killpoint::seen == killpoint::armedAt.load()) ::kill(::getpid(), SIGKILL);
+    } else {
+        ++killpoint::seen;
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -492,6 +518,96 @@ TEST_F(PlayFlowTest, WinIsGuardedByTheBoardsOwnFlag) {
     EXPECT_TRUE(Find("Canvas/WinPopup2/Panel")->activeInHierarchy());
     play->SetGameLose();
     EXPECT_TRUE(play->losePopups.empty()) << "a won board does not lose";
+}
+
+// A win killed at each fsync of its saving, in turn, leaves a store that is
+// wholly before or wholly after the win (stars, chest stars, coins, piggy
+// bank and next level together); a store left before it, replayed, gets the
+// level's payment once.
+TEST_F(PlayFlowTest, WinKilledAtEachOfItsFsyncsIsStoredWholeOrNotAtAll) {
+    using engine::Preferences;
+    Preferences::SetInt(ConfigTile::CURR_LEVEL, 6);
+    Preferences::SetInt(ConfigTile::COIN, 250);
+    Preferences::SetInt(ConfigTile::PIGGYBANK, 70);
+    ASSERT_TRUE(Preferences::Save());
+    const std::string store = Preferences::path();
+    auto readFile = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    };
+    const std::string before = readFile(store);
+    // The store as the loading scene reads it.
+    auto load = [&](const std::string& text) {
+        std::ofstream(store, std::ios::binary | std::ios::trunc) << text;
+        EXPECT_TRUE(Preferences::Open(store));
+        ConfigTile::currCoin = ConfigTile::GetCoin();
+        ConfigTile::currPiggyBankCoin = ConfigTile::GetPiggyBank();
+        ConfigTile::GetCurrLevel();
+        ConfigTile::GetLevelStar();
+    };
+    using Progress = std::tuple<int, int, int, int, std::string>;
+    auto progress = [&] {
+        EXPECT_TRUE(Preferences::Open(store));
+        return Progress{Preferences::GetInt(ConfigTile::CURR_LEVEL), Preferences::GetInt(ConfigTile::COIN),
+                        Preferences::GetInt(ConfigTile::PIGGYBANK), Preferences::GetInt(ConfigTile::CHEST_STAR),
+                        Preferences::GetString(ConfigTile::LEVEL_STAR, "none")};
+    };
+    // Plays level 6 to its win in a child process killed at its `killAt`-th
+    // fsync (never when 0). Returns the wait status; `fsyncs` gets the number
+    // of fsyncs of a child that was not killed.
+    auto playWin = [&](int killAt, int* fsyncs = nullptr) {
+        load(before);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            killpoint::seen = 0;
+            killpoint::armedAt = killAt;
+            BotLog log;
+            if (OpenPlay()) PlayBySolver(log);
+            const bool won = ConfigTile::gameState == GAME_STATE::WIN;
+            Run(1.0);
+            ::_exit(won ? std::min(killpoint::seen.load(), 100) : 101);
+        }
+        int status = 0;
+        EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+        if (fsyncs) *fsyncs = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return status;
+    };
+    const Progress start = progress();
+    int fsyncs = 0;
+    const int clean = playWin(0, &fsyncs);
+    ASSERT_TRUE(WIFEXITED(clean) && WEXITSTATUS(clean) <= 100) << "the reference win was not won";
+    const Progress won = progress();
+    ASSERT_NE(won, start);
+    EXPECT_EQ(std::get<0>(won), 7);
+    EXPECT_GT(std::get<1>(won), 250);
+    EXPECT_GT(std::get<2>(won), 70);
+    ASSERT_GE(fsyncs, 1) << "a win that never reaches the disk";
+
+    for (int killAt = 1; killAt <= fsyncs; ++killAt) {
+        SCOPED_TRACE(::testing::Message() << "killed at fsync " << killAt << " of " << fsyncs);
+        const int status = playWin(killAt);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        const Progress left = progress();
+        EXPECT_TRUE(left == start || left == won) << "a torn win: level " << std::get<0>(left) << ", coins "
+                                                  << std::get<1>(left) << ", piggy bank " << std::get<2>(left)
+                                                  << ", chest " << std::get<3>(left) << ", stars " << std::get<4>(left);
+        if (left != start) continue;
+        // Replayed from what the kill left: paid once.
+        const std::string leftText = readFile(store);
+        load(leftText);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            BotLog log;
+            if (OpenPlay()) PlayBySolver(log);
+            ::_exit(ConfigTile::gameState == GAME_STATE::WIN ? 0 : 101);
+        }
+        int replay = 0;
+        ASSERT_EQ(::waitpid(pid, &replay, 0), pid);
+        ASSERT_TRUE(WIFEXITED(replay) && WEXITSTATUS(replay) == 0);
+        EXPECT_EQ(progress(), won);
+    }
 }
 
 }  // namespace

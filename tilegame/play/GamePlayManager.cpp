@@ -38,6 +38,7 @@ void GamePlayManager::Awake() { instance = this; }
 
 void GamePlayManager::OnDestroy() {
     showSequence_.Kill();
+    ConfigTile::SavePiggyBank();  // a level left half-played keeps its triples' share
     if (instance.get() == this) instance.reset();
 }
 
@@ -100,7 +101,7 @@ int GamePlayManager::ChooseLevel(bool test, int sceneLevel) {
             ConfigTile::isSelectLevel = false;
             lv = ConfigTile::currSelectLevel;
         } else {
-            lv = engine::Preferences::GetInt(ConfigTile::CURR_LEVEL, 0);
+            lv = ConfigTile::GetStoredInt(ConfigTile::CURR_LEVEL, 1, 1, ConfigTile::MAX_LEVEL + 1);
         }
     }
     return std::clamp(lv, 1, ConfigTile::MAX_LEVEL);
@@ -357,8 +358,15 @@ void GamePlayManager::SetGameWin() {
         if (stars >= 0 && stars < static_cast<int>(values.size())) coins = values[static_cast<size_t>(stars)];
         else Log::Error(Log::Cat("GamePlayManager: the level has no coin value for ", stars, " stars"));
     }
-    OpenWinPopup(level, stars, coins);
-    ConfigTile::SetCurrLevel(level + 1);
+    {
+        // Everything a win stores (stars, chest stars, coins, the level's
+        // piggy-bank share and the next level) reaches the disk in one save:
+        // a crash leaves the store wholly before or wholly after the win.
+        engine::PreferencesBatch batch;
+        OpenWinPopup(level, stars, coins);
+        ConfigTile::SavePiggyBank();
+        ConfigTile::SetCurrLevel(level + 1);
+    }
     ConfigTile::currSelectLevel = ConfigTile::currLevel;
     if (level >= kRateFirstLevel && level % kRateInterval == 0 && !ConfigTile::GetRate()) OpenRatePopup();
 }
@@ -368,6 +376,7 @@ void GamePlayManager::SetGameLose() {
     isBoardLost = true;
     SetFinishedGame();
     ConfigTile::gameState = GAME_STATE::LOSE;
+    ConfigTile::SavePiggyBank();  // a lost level keeps its triples' share
     OpenLosePopup(level, isRevive);
 }
 
@@ -528,6 +537,7 @@ void GamePlayManager::TouchUndo() {
     if (!IsHelpButtonReacting(ITEMHELP_TYPE::UNDO)) return;
     Log::Error("Touch Undo");
     GameLevelManager* board = GameLevelManager::instance.get();
+    engine::PreferencesBatch batch;  // the count and the tutorial's end together
     const int count = ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::UNDO);
     if (board && board->CheckUndoAvaiable() && count >= 1) {
         board->SetUndo();
@@ -544,6 +554,7 @@ void GamePlayManager::TouchUndo() {
 void GamePlayManager::TouchShuffle() {
     if (!IsHelpButtonReacting(ITEMHELP_TYPE::SHUFFLE)) return;
     Log::Error("Touch Shuffle");
+    engine::PreferencesBatch batch;  // the count and the tutorial's end together
     const int count = ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE);
     if (count >= 1) {
         if (GameLevelManager* board = GameLevelManager::instance.get()) board->SetShuffle();
