@@ -11,15 +11,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <tuple>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/core/Time.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/serial/Template.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tilegame/meta/PausePopup2.h"
@@ -608,6 +612,92 @@ TEST_F(PlayFlowTest, WinKilledAtEachOfItsFsyncsIsStoredWholeOrNotAtAll) {
         ASSERT_TRUE(WIFEXITED(replay) && WEXITSTATUS(replay) == 0);
         EXPECT_EQ(progress(), won);
     }
+}
+
+// A level that cannot be played shows the board's error state: the failure
+// is logged, the blocker goes, the pause popup opens over the empty board
+// without a help being spent, and its Home leads to the menu. The cases run
+// on a copy of the packaged resources whose level 6 is replaced.
+TEST_F(PlayFlowTest, ALevelThatCannotBePlayedOffersHome) {
+    namespace fs = std::filesystem;
+    const std::string realRoot = engine::Resources::root();
+    auto level6 = engine::Resources::LoadText("NewLevel/Level6");
+    ASSERT_TRUE(level6);
+    // Level 6 with one floor's cells replaced.
+    auto withCells = [&](const engine::Json& cells) {
+        engine::Json j = engine::Json::parse(*level6);
+        std::vector<engine::Json*> stack{&j};
+        bool done = false;
+        while (!stack.empty() && !done) {
+            engine::Json* n = stack.back();
+            stack.pop_back();
+            if (n->is_object() && n->value("type", "") == "Tilemap") {
+                (*n)["fields"]["cells"] = cells;
+                done = true;
+            } else if (n->is_structured()) {
+                for (auto& child : *n) stack.push_back(&child);
+            }
+        }
+        EXPECT_TRUE(done);
+        return j.dump();
+    };
+    engine::Json many = engine::Json::array();
+    for (int i = 0; i < GameLevelManager::kMaxTilesPerLevel + 3; ++i) many.push_back({i % 40, i / 40});
+    std::string deep;
+    for (int i = 0; i < engine::Template::kMaxNesting; ++i) deep += R"({"children": [)";
+    for (int i = 0; i < engine::Template::kMaxNesting; ++i) deep += "]}";
+    struct Case {
+        const char* what;
+        std::optional<std::string> level;  // nothing: no level 6 at all
+    } cases[] = {
+        {"no level file", std::nullopt},
+        {"damaged JSON", std::string("{\"name\": \"Level6\", \"children\": [")},
+        {"nested too deep", deep},
+        {"more tiles than a level may have", withCells(many)},
+        {"a cell count that is not a multiple of 3", withCells(engine::Json::array({{0, 0}}))},
+    };
+    // The copy: folders made, files hard-linked or copied (the resource
+    // index resolves symbolic links to their targets), no levels.
+    const fs::path root = dir_ / "resources";
+    for (auto& e : fs::recursive_directory_iterator(realRoot)) {
+        const fs::path rel = fs::relative(e.path(), realRoot);
+        if (rel.begin() != rel.end() && std::next(rel.begin()) != rel.end() && *std::next(rel.begin()) == "NewLevel")
+            continue;
+        if (e.is_directory()) fs::create_directories(root / rel);
+        else if (std::error_code ec; fs::create_hard_link(e.path(), root / rel, ec), ec)
+            fs::copy_file(e.path(), root / rel);
+    }
+    fs::create_directories(root / "Resources" / "NewLevel");
+    const fs::path level6File = root / "Resources" / "NewLevel" / "Level6.prefab";
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(level6File);
+        if (c.level) std::ofstream(level6File) << *c.level;
+        engine::Resources::SetRoot(root.string());
+        engine::Preferences::SetInt(ConfigTile::CURR_LEVEL, 6);
+        engine::Preferences::SetInt("SHUFFLE", 2);
+        errors.clear();
+        loaded.clear();
+
+        Engine::Get().LoadScene("Play");
+        ASSERT_TRUE(RunUntil([this] { return PausePopup2::instance && Find("Canvas/PausePopup2/Panel/BtnHome") &&
+                                              Find("Canvas/PausePopup2/Panel/BtnHome")->activeInHierarchy(); },
+                             5.0))
+            << testing::PrintToString(errors);
+        GamePlayManager* play = GamePlayManager::instance.get();
+        ASSERT_NE(play, nullptr);
+        EXPECT_TRUE(play->boardError);
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+            return e.find("level 6 cannot be played") != std::string::npos;
+        }));
+        EXPECT_FALSE(Find("Canvas/Safe/LockGroup")->activeInHierarchy());
+        play->TouchShuffle();
+        EXPECT_EQ(ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE), 2) << "a help spent on no board";
+        Run(0.5);
+        ASSERT_TRUE(Tap("/Play/Canvas/PausePopup2/Panel/BtnHome"));
+        EXPECT_TRUE(RunUntil([this] { return Loads("Menu") > 0; }, 5.0));
+    }
+    engine::Resources::SetRoot(realRoot);
 }
 
 }  // namespace

@@ -152,12 +152,14 @@ void GamePlayManager::LoadLevelGame() {
     auto tmpl = engine::Template::Load(path);
     if (!tmpl) {
         Log::Error("GamePlayManager: missing level template " + path);
+        ShowBoardError("no level template");
         return;
     }
     levelGame = tmpl->Instantiate();
     GameLevelManager* board = levelGame ? levelGame->GetComponent<GameLevelManager>() : nullptr;
     if (!board) {
         Log::Error("GamePlayManager: level template " + path + " has no board");
+        ShowBoardError("the level template has no board");
         return;
     }
     SetSlotBGPos();
@@ -465,7 +467,24 @@ int GamePlayManager::HelpFirstLevel(ITEMHELP_TYPE kind) {
 }
 
 bool GamePlayManager::IsHelpButtonReacting(ITEMHELP_TYPE kind) const {
-    return isButtonsReact && level >= HelpFirstLevel(kind);
+    return isButtonsReact && !boardError && level >= HelpFirstLevel(kind);
+}
+
+void GamePlayManager::ShowBoardError(const std::string& why) {
+    if (boardError) return;
+    boardError = true;
+    Log::Error(Log::Cat("GamePlayManager: level ", level, " cannot be played (", why, "); offering Home"));
+    ApplyButtonStates();
+    StartRoutine(BoardErrorRoutine());
+}
+
+// Once the interface has come in, the blocker goes and the pause popup opens
+// over the empty board; closed, it leaves the board in play with nothing on
+// it, so the pause button opens it again.
+engine::Routine GamePlayManager::BoardErrorRoutine() {
+    co_await engine::WaitSeconds(0.5);
+    if (lockGroup) lockGroup->SetActive(false);
+    if (!OpenPausePopup(level)) Log::Error("GamePlayManager: no pause popup to leave the broken level by");
 }
 
 void GamePlayManager::ApplyButtonStates() {
