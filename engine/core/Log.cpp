@@ -16,11 +16,28 @@ Log::Sink g_sink;
 
 thread_local bool t_inSink = false;
 
+// For the terminal: a control character other than a line break or a tab
+// (an escape sequence in text that came from outside) is written as \xNN.
+std::string ForTerminal(const std::string& line) {
+    std::string out;
+    out.reserve(line.size());
+    for (unsigned char c : line) {
+        if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 void Emit(LogLevel level, const std::string& line) {
     const char* tag = level == LogLevel::Debug ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
     if (t_inSink) {
         // A sink that logs would wait on its own lock: its lines go to stderr.
-        std::fprintf(stderr, "%s%s\n", tag, line.c_str());
+        std::fprintf(stderr, "%s%s\n", tag, ForTerminal(line).c_str());
         return;
     }
     std::lock_guard<std::mutex> lock(g_sinkMutex);
@@ -32,7 +49,7 @@ void Emit(LogLevel level, const std::string& line) {
         g_sink(level, line);
         return;
     }
-    std::fprintf(stderr, "%s%s\n", tag, line.c_str());
+    std::fprintf(stderr, "%s%s\n", tag, ForTerminal(line).c_str());
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Messages, the clock, the random source, the host services (language, quit,
 // links), logging and the main-thread dispatcher.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <map>
@@ -93,6 +94,23 @@ TEST_F(ServicesTest, LogQuoteKeepsOutsideTextOnOneSafeLine) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_LT(errors[0].size(), 500u);
     EXPECT_NE(errors[0].find("(3145748 bytes)"), std::string::npos) << errors[0];
+
+    // The terminal gets no control bytes from any line, quoted or not.
+    Log::SetSink(nullptr);
+    fflush(stderr);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const int saved = ::dup(2);
+    ::dup2(fds[1], 2);
+    Log::Error(std::string("raw \x1b[2J\0end\r", 13));
+    fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    ::close(fds[1]);
+    char buf[256];
+    const ssize_t n = ::read(fds[0], buf, sizeof buf);
+    ::close(fds[0]);
+    EXPECT_EQ(std::string(buf, n > 0 ? static_cast<size_t>(n) : 0), "error: raw \\x1B[2J\\x00end\\x0D\n");
 }
 
 TEST_F(ServicesTest, MessageHandlerDestroyingALaterReceiverStopsItsDelivery) {
