@@ -49,21 +49,28 @@ void Quiet() {
     Engine::Get().SetFixedStepRealTime(true);
 }
 
+// One timed deal of a level's text: parsed, built, its first frame run (and,
+// with `entry`, the whole entry until play starts). Returns the board's tiles.
+size_t Deal(benchmark::State& state, const std::string& text, bool entry) {
+    state.PauseTiming();
+    Fresh();
+    state.ResumeTiming();
+    auto t = Template::Parse(text, LevelPath());
+    GameObject* go = t->Instantiate();
+    Engine::Get().Step(kDt);
+    auto* board = go->GetComponent<GameLevelManager>();
+    if (entry) Engine::Get().Advance(board->StartPlayDelay() + 0.1, kDt);
+    size_t tiles = board->CollectBoardTiles().size();
+    benchmark::DoNotOptimize(tiles);
+    return tiles;
+}
+
 // Parsing the template text, building the board and running its first frame.
 void BM_LoadAndDealLargestLevel(benchmark::State& state) {
     Quiet();
     const std::string text = Resources::LoadText(LevelPath()).value_or("");
     size_t tiles = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Fresh();
-        state.ResumeTiming();
-        auto t = Template::Parse(text, LevelPath());
-        GameObject* go = t->Instantiate();
-        Engine::Get().Step(kDt);
-        tiles = go->GetComponent<GameLevelManager>()->CollectBoardTiles().size();
-        benchmark::DoNotOptimize(tiles);
-    }
+    for (auto _ : state) tiles = Deal(state, text, false);
     state.counters["level"] = LargestLevel();
     state.counters["tiles"] = static_cast<double>(tiles);
     Engine::Get().Reset();
@@ -98,18 +105,7 @@ void BM_DealGrowingBoard(benchmark::State& state) {
     Quiet();
     const std::string text = LevelWithTiles(Resources::LoadText(LevelPath()).value_or(""), static_cast<int>(state.range(0)));
     size_t tiles = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Fresh();
-        state.ResumeTiming();
-        auto t = Template::Parse(text, LevelPath());
-        GameObject* go = t->Instantiate();
-        Engine::Get().Step(kDt);
-        auto* board = go->GetComponent<GameLevelManager>();
-        if (state.range(1)) Engine::Get().Advance(board->StartPlayDelay() + 0.1, kDt);
-        tiles = board->CollectBoardTiles().size();
-        benchmark::DoNotOptimize(tiles);
-    }
+    for (auto _ : state) tiles = Deal(state, text, state.range(1) != 0);
     state.counters["tiles"] = static_cast<double>(tiles);
     Engine::Get().Reset();
 }
