@@ -589,7 +589,7 @@ void Engine::LoadSceneNow(const std::string& name) {
 void Engine::PerformSceneLoad(const std::string& name) {
     const auto* entry = FindScene(name);
     if (!entry) {
-        Log::Error("LoadScene: no scene named " + name);
+        Log::Error("LoadScene: no scene named " + Log::Quote(name));
         return;
     }
     SceneBuilder builder = entry->second;
@@ -718,7 +718,7 @@ void Engine::SendApplicationFocus(bool focused) {
 bool Engine::SendMessage(const std::string& objectName, const std::string& method, const std::string& arg) {
     GameObject* target = FindObject(objectName);
     if (!target) {
-        Log::Error("message " + method + " dropped: no active object named " + objectName);
+        Log::Error("message " + Log::Quote(method) + " dropped: no active object named " + Log::Quote(objectName));
         return false;
     }
     bool handled = false;
@@ -732,7 +732,8 @@ bool Engine::SendMessage(const std::string& objectName, const std::string& metho
             handled = true;
         }
     }
-    if (!handled) Log::Error("message " + method + " dropped: " + objectName + " has no such handler");
+    if (!handled)
+        Log::Error("message " + Log::Quote(method) + " dropped: " + Log::Quote(objectName) + " has no such handler");
     return handled;
 }
 

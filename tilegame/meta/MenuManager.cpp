@@ -1,5 +1,7 @@
 #include "tilegame/meta/MenuManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -47,7 +49,8 @@ void MenuManager::Start() {
     bind(btnPlay, [this] { TouchPlay(); });
     bind(btnParty, [this] { TouchParty(); });
     bind(btnLevel, [this] { TouchLevel(); });
-    if (auto* t = txtLevel.get()) t->text = LevelLabel(ConfigTile::currLevel);
+    // The level Play will play: past the last level, the last one again.
+    if (auto* t = txtLevel.get()) t->text = LevelLabel(std::clamp(ConfigTile::currLevel, 1, ConfigTile::MAX_LEVEL));
     InitViews();
     if (auto* ads = AdmobManager::instance.get()) ads->Request_Banner();
 }

@@ -109,6 +109,12 @@ public:
 
     // ---- what the board and the tiles call ----
     virtual void SetStartPlayingGame();
+    // The level cannot be played (its template is missing or broken, its
+    // tiles cannot be dealt): logs why, takes the blocker away, keeps the
+    // helps from being spent and opens the pause popup, whose Home and
+    // Restart lead on, so the player is never left on an empty board.
+    void ShowBoardError(const std::string& why);
+    bool boardError = false;
     void HideTut_HandGuide();
     virtual void SetNextTut1(ItemTile* tile);
     virtual void ShowTut1_HandGuild();
@@ -220,6 +226,7 @@ private:
     engine::Routine InitSlotPositionAgain();
     void BindButtons();
     void ShowViewOf(engine::GameObject* go);
+    engine::Routine BoardErrorRoutine();
     bool ownsBoard_ = false;
     engine::Sequence showSequence_;
 };
