@@ -108,6 +108,29 @@ TEST_F(WinPopupTest, TheBonusKeepsTheMultiplierOfTheTapAndIsTakenOnce) {
     EXPECT_EQ(ConfigTile::currCoin, afterOpen + 3 * x);
 }
 
+TEST_F(WinPopupTest, AfterTheBonusTheActionPanelAnswersAsAfterTheClaim) {
+    // The bonus tapped as soon as it shows and long after Home came: either
+    // way the blocker goes and Next Level and Home are there at their times.
+    struct Case {
+        double tapAfter;
+        double homeBy;  // Home shown this long after the bonus is paid
+    } cases[] = {{0.0, 2.2}, {3.0, 0.0}};
+    int level = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tapAfter);
+        OpenAndShowBonus(++level, 3);
+        Run(c.tapAfter);
+        Click(win->btnClaimxReward.get());
+        ASSERT_TRUE(win->isBonusTaken);
+        Run(0.6);
+        EXPECT_FALSE(Active(win->lockGroup.get()));
+        EXPECT_TRUE(Active(win->btnNextLevel.get()));
+        Run(c.homeBy);
+        EXPECT_TRUE(Active(win->btnHome.get()));
+        EXPECT_FALSE(Active(win->lockGroup.get()));
+    }
+}
+
 TEST_F(WinPopupTest, BonusAtHalfPaysFiveTimesAndAtNineTenthsTwice) {
     struct Case {
         float v;
