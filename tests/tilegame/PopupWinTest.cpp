@@ -121,8 +121,8 @@ TEST_F(WinPopupTest, AfterTheBonusTheActionPanelAnswersAsAfterTheClaim) {
         OpenAndShowBonus(++level, 3);
         Run(c.tapAfter);
         Click(win->btnClaimxReward.get());
+        Run(0.6);  // the click animation, the video, the claim's 0.2 s
         ASSERT_TRUE(win->isBonusTaken);
-        Run(0.6);
         EXPECT_FALSE(Active(win->lockGroup.get()));
         EXPECT_TRUE(Active(win->btnNextLevel.get()));
         Run(c.homeBy);
