@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Slider.h"
 #include "tests/tilegame/PopupTestSupport.h"
 #include "tilegame/meta/KTUIView.h"
@@ -71,6 +73,26 @@ TEST_F(WinPopupTest, RevealsTheStarsOneByOneWithASoundEach) {
     EXPECT_NEAR(shownAt[1] - shownAt[0], 0.1, 0.06);
     EXPECT_NEAR(shownAt[2] - shownAt[1], 0.1, 0.06);
     EXPECT_EQ(sound->Count("PlaySound_WinStarPop"), 3);
+}
+
+TEST_F(WinPopupTest, ThePanelsPartsLieInBandsOfTheirOwn) {
+    // The coin chip shows and hides (growing) while the stars and the bonus
+    // labels stand; the stars, bonus button and action row pop in. No part
+    // may reach another at any moment: each is taken at its largest.
+    const auto largest = [](const KTUIViewBehavior& b) {
+        if (!b.uIAnimationData) return 1.0f;
+        const auto& sc = b.uIAnimationData->animation.scale;
+        return sc.enabled ? std::max({sc.from.x, sc.to.x, 1.0f}) : 1.0f;
+    };
+    KTUIView* star = win->listStars[0]->GetComponent<KTUIView>();
+    ASSERT_TRUE(star && win->popupReward && star->ShowBehavior.uIAnimationData);
+    const float chip = largest(win->popupReward->HideBehavior);
+    EXPECT_LE(largest(star->ShowBehavior), 1.0f) << "a star pops in from small";
+    std::vector<std::pair<std::string, float>> parts{
+        {"Panel/Ribbon", 1}, {"Panel/Title", 1},      {"Panel/Reward", chip},         {"Panel/BonusTitle", 1},
+        {"Panel/Slider", 1}, {"Panel/Slider/x5_3", 1}, {"Panel/BtnClaimxReward", 1}, {"Panel/Action", 1}};
+    for (const char* s : {"Panel/StarsBg/Empty0", "Panel/StarsBg/Empty1", "Panel/StarsBg/Empty2"}) parts.push_back({s, 1});
+    ExpectApart(win->gameObject(), parts);
 }
 
 TEST_F(WinPopupTest, TheSliderTableAtItsBoundaries) {
