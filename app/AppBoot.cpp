@@ -15,6 +15,7 @@
 #include "tilegame/meta/PopupDemoScene.h"
 #include "tilegame/meta/TileScenes.h"
 #include "tilegame/play/BoardScenes.h"
+#include "tilegame/play/prototype/PrototypeScene.h"
 
 bool ParseAppOptions(int argc, char** argv, AppOptions& opts, std::vector<std::string>& rest, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -85,6 +86,7 @@ void BootApp(const AppOptions& opts) {
     RegisterSampleScene(0);
     RegisterKitSampleScenes();
     RegisterBoardScenes();
+    proto::RegisterPrototypeScene();
     RegisterKitDemoScene();
     RegisterPopupDemoScene();
     RegisterTileScenes();

@@ -1,5 +1,5 @@
 #pragma once
-// A small CSV reader for the language tables. Rows are records of comma
+// The CSV reader of the language tables (on libcsv). Rows are records of comma
 // separated fields; a field in double quotes may hold commas and line breaks,
 // and a doubled double quote inside it stands for one. Lines that start with
 // "#" and empty lines are skipped; a leading UTF-8 byte-order mark and CRLF

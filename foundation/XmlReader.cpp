@@ -1,220 +1,67 @@
 #include "foundation/XmlReader.h"
 
-#include <cstdint>
+#include <pugixml.hpp>
 
 #include "engine/core/Log.h"
 
+// The document is parsed by pugixml; this file turns it into XmlNode trees:
+// each element's character data (text and CDATA, entities decoded) joined,
+// everything but elements and character data left out.
 namespace {
 
-class Parser {
+// Finds whether any element nests deeper than the limit (pugixml walks the
+// tree without recursion); also run on the part of a broken document read.
+class DepthCheck : public pugi::xml_tree_walker {
 public:
-    explicit Parser(std::string_view t) : t_(t) {}
-
-    std::optional<XmlNode> Document() {
-        if (t_.substr(0, 3) == "\xEF\xBB\xBF") i_ = 3;
-        while (true) {
-            SkipSpace();
-            if (i_ >= t_.size()) return Fail("no root element");
-            if (StartsWith("<?")) {
-                if (!SkipPast("?>")) return Fail("unclosed processing instruction");
-            } else if (StartsWith("<!--")) {
-                if (!SkipPast("-->")) return Fail("unclosed comment");
-            } else if (StartsWith("<!")) {
-                if (!SkipDeclaration()) return Fail("unclosed declaration");
-            } else if (t_[i_] == '<') {
-                XmlNode root;
-                if (!Element(root, 1)) return std::nullopt;
-                return root;
-            } else {
-                return Fail("text before the root element");
-            }
-        }
+    bool tooDeep = false;
+    bool for_each(pugi::xml_node& node) override {
+        // depth() counts from the document's children at 0.
+        tooDeep = node.type() == pugi::node_element && depth() + 1 > XmlReader::kMaxDepth;
+        return !tooDeep;
     }
-
-    std::string error;
-
-private:
-    std::optional<XmlNode> Fail(const char* why) {
-        if (error.empty()) error = std::string(why) + " at offset " + std::to_string(i_);
-        return std::nullopt;
-    }
-    bool FailB(const char* why) {
-        Fail(why);
-        return false;
-    }
-
-    bool StartsWith(std::string_view s) const { return t_.substr(i_, s.size()) == s; }
-    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-    void SkipSpace() {
-        while (i_ < t_.size() && IsSpace(t_[i_])) ++i_;
-    }
-    bool SkipPast(std::string_view end) {
-        size_t at = t_.find(end, i_);
-        if (at == std::string_view::npos) return false;
-        i_ = at + end.size();
-        return true;
-    }
-    // <!DOCTYPE ...> with an optional [internal subset].
-    bool SkipDeclaration() {
-        int bracket = 0;
-        char quote = 0;
-        for (; i_ < t_.size(); ++i_) {
-            char c = t_[i_];
-            if (quote) {
-                if (c == quote) quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '[') {
-                ++bracket;
-            } else if (c == ']') {
-                --bracket;
-            } else if (c == '>' && bracket <= 0) {
-                ++i_;
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::string Name() {
-        size_t start = i_;
-        while (i_ < t_.size() && !IsSpace(t_[i_]) && t_[i_] != '/' && t_[i_] != '>' && t_[i_] != '=' &&
-               t_[i_] != '<')
-            ++i_;
-        return std::string(t_.substr(start, i_ - start));
-    }
-
-    static void AppendUtf8(std::string& out, uint32_t cp) {
-        if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-
-    // Character data up to the next '<', entities decoded.
-    void Text(std::string& out) {
-        while (i_ < t_.size() && t_[i_] != '<') {
-            char c = t_[i_];
-            if (c != '&') {
-                out.push_back(c);
-                ++i_;
-                continue;
-            }
-            size_t semi = t_.find(';', i_);
-            if (semi == std::string_view::npos || semi - i_ > 12) {
-                out.push_back(c);
-                ++i_;
-                continue;
-            }
-            std::string_view ent = t_.substr(i_ + 1, semi - i_ - 1);
-            if (ent == "lt") out.push_back('<');
-            else if (ent == "gt") out.push_back('>');
-            else if (ent == "amp") out.push_back('&');
-            else if (ent == "quot") out.push_back('"');
-            else if (ent == "apos") out.push_back('\'');
-            else if (ent.size() > 1 && ent[0] == '#') {
-                bool hex = ent[1] == 'x' || ent[1] == 'X';
-                std::string_view digits = ent.substr(hex ? 2 : 1);
-                uint32_t cp = 0;
-                bool ok = !digits.empty();
-                for (char d : digits) {
-                    int v = d >= '0' && d <= '9' ? d - '0'
-                            : hex && d >= 'a' && d <= 'f' ? d - 'a' + 10
-                            : hex && d >= 'A' && d <= 'F' ? d - 'A' + 10
-                                                         : -1;
-                    if (v < 0 || cp > 0x10FFFF) {
-                        ok = false;
-                        break;
-                    }
-                    cp = cp * (hex ? 16 : 10) + static_cast<uint32_t>(v);
-                }
-                if (ok) AppendUtf8(out, cp);
-                else out.append(t_.substr(i_, semi - i_ + 1));
-            } else {
-                out.append(t_.substr(i_, semi - i_ + 1));
-            }
-            i_ = semi + 1;
-        }
-    }
-
-    bool Element(XmlNode& node, int depth) {
-        if (depth > XmlReader::kMaxDepth) return FailB("elements nested too deep");
-        ++i_;  // '<'
-        node.name = Name();
-        if (node.name.empty()) return FailB("element without a name");
-        // Attributes are skipped.
-        while (true) {
-            SkipSpace();
-            if (i_ >= t_.size()) return FailB("unclosed start tag");
-            if (StartsWith("/>")) {
-                i_ += 2;
-                return true;
-            }
-            if (t_[i_] == '>') {
-                ++i_;
-                break;
-            }
-            if (Name().empty()) return FailB("bad attribute");
-            SkipSpace();
-            if (i_ >= t_.size() || t_[i_] != '=') return FailB("attribute without a value");
-            ++i_;
-            SkipSpace();
-            if (i_ >= t_.size() || (t_[i_] != '"' && t_[i_] != '\'')) return FailB("unquoted attribute value");
-            char q = t_[i_++];
-            size_t end = t_.find(q, i_);
-            if (end == std::string_view::npos) return FailB("unclosed attribute value");
-            i_ = end + 1;
-        }
-        while (true) {
-            if (i_ >= t_.size()) return FailB("unclosed element");
-            if (StartsWith("</")) {
-                i_ += 2;
-                std::string closing = Name();
-                SkipSpace();
-                if (closing != node.name || i_ >= t_.size() || t_[i_] != '>') return FailB("mismatched end tag");
-                ++i_;
-                return true;
-            }
-            if (StartsWith("<!--")) {
-                if (!SkipPast("-->")) return FailB("unclosed comment");
-            } else if (StartsWith("<![CDATA[")) {
-                i_ += 9;
-                size_t end = t_.find("]]>", i_);
-                if (end == std::string_view::npos) return FailB("unclosed CDATA");
-                node.text.append(t_.substr(i_, end - i_));
-                i_ = end + 3;
-            } else if (StartsWith("<?")) {
-                if (!SkipPast("?>")) return FailB("unclosed processing instruction");
-            } else if (t_[i_] == '<') {
-                node.children.emplace_back();
-                if (!Element(node.children.back(), depth + 1)) return false;
-            } else {
-                Text(node.text);
-            }
-        }
-    }
-
-    std::string_view t_;
-    size_t i_ = 0;
 };
+
+// Copies `from` into `to`; the depth was checked before.
+void Copy(const pugi::xml_node& from, XmlNode& to) {
+    to.name = from.name();
+    for (pugi::xml_node child = from.first_child(); child; child = child.next_sibling()) {
+        switch (child.type()) {
+            case pugi::node_pcdata:
+            case pugi::node_cdata: to.text += child.value(); break;
+            case pugi::node_element:
+                to.children.emplace_back();
+                Copy(child, to.children.back());
+                break;
+            default: break;
+        }
+    }
+}
 
 }  // namespace
 
 std::optional<XmlNode> XmlReader::Parse(std::string_view xml, const std::string& source) {
-    Parser p(xml);
-    auto root = p.Document();
-    if (!root) engine::Log::Error("XmlReader " + source + ": malformed XML, " + p.error);
-    return root;
+    pugi::xml_document doc;
+    // Whitespace-only character data is kept, as it is data in a string value.
+    const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata;
+    const pugi::xml_parse_result result = doc.load_buffer(xml.data(), xml.size(), options, pugi::encoding_utf8);
+    DepthCheck depth;
+    doc.traverse(depth);
+    if (depth.tooDeep) {
+        engine::Log::Error("XmlReader " + source + ": malformed XML, elements nested too deep (more than " +
+                           std::to_string(kMaxDepth) + ")");
+        return std::nullopt;
+    }
+    if (!result) {
+        engine::Log::Error("XmlReader " + source + ": malformed XML, " + result.description() + " at offset " +
+                           std::to_string(result.offset));
+        return std::nullopt;
+    }
+    const pugi::xml_node root = doc.document_element();
+    if (!root) {
+        engine::Log::Error("XmlReader " + source + ": malformed XML, no root element");
+        return std::nullopt;
+    }
+    XmlNode out;
+    Copy(root, out);
+    return out;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// A small XML reader for property lists: elements, their character data
-// (entities and CDATA decoded) and their child elements. Attributes,
-// comments, processing instructions and the document type are skipped.
-// Malformed or too deeply nested XML gives nothing and an error line.
+// The XML reader of the property lists (on pugixml): elements, their
+// character data (entities and CDATA decoded) and their child elements.
+// Attributes, comments, processing instructions and the document type are
+// skipped. Malformed or too deeply nested XML gives nothing and an error line.
 #include <optional>
 #include <string>
 #include <string_view>

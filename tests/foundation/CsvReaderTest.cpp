@@ -41,6 +41,8 @@ TEST_F(CsvReaderTest, ReadsWellFormedTables) {
         {"empty fields kept", "A,,\n,B\n", {{"A", "", ""}, {"", "B"}}},
         {"empty quoted field", "A,\"\"\n", {{"A", ""}}},
         {"quote inside a bare field is text", "A,b\"c\n", {{"A", "b\"c"}}},
+        {"quoted text after a space is bare", "A, \"x\"\"\n", {{"A", " \"x\"\""}}},
+        {"spaces are data", " a , b \t\n", {{" a ", " b \t"}}},
         {"empty input", "", {}},
     };
     for (const auto& c : cases) {

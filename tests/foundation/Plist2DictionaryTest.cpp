@@ -23,6 +23,7 @@ TEST_F(Plist2DictionaryTest, ReadsDictsArraysAndTexts) {
          <dict><key>k</key><string>v</string></dict></array>
   <key>sub</key><dict><key>x</key><string>y</string></dict>
   <key>twice</key><string>first</string><string>second</string>
+  <key>space</key><string> </string>
 </dict>
 </plist>)"));
     auto& d = plist.dicRoot;
@@ -38,6 +39,7 @@ TEST_F(Plist2DictionaryTest, ReadsDictsArraysAndTexts) {
     EXPECT_EQ(list.list[3].dict.at("k").text, "v");
     EXPECT_EQ(d.at("sub").dict.at("x").text, "y");
     EXPECT_EQ(d.at("twice").text, "second");
+    EXPECT_EQ(d.at("space").text, " ");
 }
 
 TEST_F(Plist2DictionaryTest, BrokenXmlIsLoggedAndLeavesNothing) {

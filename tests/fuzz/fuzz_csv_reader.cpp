@@ -1,4 +1,4 @@
-// Random tables through the CSV reader and the language-table column reader.
+// Random tables through the CSV reader (libcsv underneath) and the language-table column reader.
 // Well-formed tables built from random fields must read back field for field;
 // anything else must read without crashing.
 #include <cstdlib>

@@ -2,13 +2,18 @@
 // generator; a sample spread over the range is won in some of its deals.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "tools/levelgen/Deal.h"
 #include "tools/levelgen/Generator.h"
 #include "tools/levelgen/LevelIO.h"
+#include "tools/levelgen/LevelRedraws.h"
 #include "tools/levelgen/LevelRules.h"
+#include "tools/levelgen/LevelStats.h"
 #include "tools/levelgen/Solver.h"
 
 namespace levelgen {
@@ -27,7 +32,8 @@ TEST(LevelData, AllFilesLoadAndKeepTheRules) {
     }
 }
 
-const int kSample[] = {1, 2, 50, 150, 300, 450, 600, 750, 900, 1000};
+// Spread over the range; 500, 780 and 928 are drawn again (LevelRedraws.h).
+const int kSample[] = {1, 2, 50, 150, 300, 450, 500, 600, 750, 780, 900, 928, 1000};
 
 class LevelSample : public ::testing::TestWithParam<int> {};
 
@@ -45,6 +51,82 @@ TEST_P(LevelSample, MatchesTheGeneratorAndIsWonInSomeDeals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spread, LevelSample, ::testing::ValuesIn(kSample));
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream o;
+    o << in.rdbuf();
+    return o.str();
+}
+
+TEST(LevelData, RedrawnLevelsMatchTheTable) {
+    const auto& table = RecordedRedraws();
+    ASSERT_EQ(RecordedRedrawSeed(), kDefaultSeed);
+    // The table is what the generator writes, sorted, one entry per level.
+    EXPECT_EQ(RedrawTableSource(RecordedRedrawSeed(), table),
+              ReadText(std::string(TM_SOURCE_DIR) + "/tools/levelgen/LevelRedrawTable.cpp"));
+    for (size_t k = 0; k < table.size(); ++k) {
+        SCOPED_TRACE(table[k].level);
+        EXPECT_GT(table[k].level, kTutorialLevel);
+        EXPECT_LE(table[k].level, kLevelCount);
+        EXPECT_GT(table[k].redraw, 0);
+        if (k > 0) {
+            EXPECT_LT(table[k - 1].level, table[k].level);
+        }
+        EXPECT_EQ(RedrawFor(table[k].level, kDefaultSeed), table[k].redraw);
+        EXPECT_EQ(RedrawFor(table[k].level, kDefaultSeed + 1), 0) << "the table belongs to one seed";
+        Level lv;
+        std::string err;
+        ASSERT_TRUE(LoadLevelFile(LevelPath(table[k].level), lv, err)) << err;
+        EXPECT_EQ(LevelToJson(GenerateLevel(table[k].level)), LevelToJson(lv));
+        EXPECT_NE(LevelToJson(GenerateLevelDraw(table[k].level, kDefaultSeed, 0)), LevelToJson(lv));
+    }
+}
+
+// The solver report describes the committed levels; every level is won in at
+// least 60 % of its deals, and the mean over 25 levels stays at 70 % or more
+// and moves smoothly from level to level.
+TEST(LevelData, ReportKeepsTheFloor) {
+    std::istringstream in(ReadText(std::string(TM_SOURCE_DIR) + "/docs/levels_report.csv"));
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line, "level,floors,tiles,kinds,columns,rows,difficulty,deals,wins,win_share,gave_up,solver_nodes,redraw,"
+                    "win_share_mean25");
+    std::vector<double> shares;
+    double previousMean = -1;
+    while (std::getline(in, line)) {
+        std::vector<double> v;
+        std::istringstream cells(line);
+        for (std::string c; std::getline(cells, c, ',');) v.push_back(std::stod(c));
+        ASSERT_EQ(v.size(), 14u) << line;
+        const int n = static_cast<int>(v[0]);
+        ASSERT_EQ(n, static_cast<int>(shares.size()) + 1);
+        SCOPED_TRACE(n);
+        Level lv;
+        std::string err;
+        ASSERT_TRUE(LoadLevelFile(LevelPath(n), lv, err)) << err;
+        const LevelShape sh = ShapeOf(lv);
+        EXPECT_EQ(v[1], sh.floors);
+        EXPECT_EQ(v[2], sh.tiles);
+        EXPECT_EQ(v[3], sh.kinds);
+        EXPECT_EQ(v[12], RedrawFor(n, kDefaultSeed));
+        EXPECT_GE(v[8] * 100, 60 * v[7]) << "regenerate the levels (tools/levelgen/regenerate.sh)";
+        EXPECT_GE(v[13], 70.0);
+        if (previousMean >= 0) {
+            EXPECT_LE(std::abs(v[13] - previousMean), 2.0);
+        }
+        previousMean = v[13];
+        shares.push_back(v[9]);
+    }
+    EXPECT_EQ(shares.size(), static_cast<size_t>(kLevelCount));
+}
+
+TEST(LevelData, RunningMeanCentresItsWindow) {
+    EXPECT_EQ(RunningMean({}, 25), std::vector<double>{});
+    // Window 3: the ends average the two values there are.
+    EXPECT_EQ(RunningMean({0, 3, 6, 9}, 3), (std::vector<double>{1.5, 3, 6, 7.5}));
+    EXPECT_EQ(RunningMean({4}, 25), std::vector<double>{4});
+}
 
 TEST(LevelData, GeneratorIsDeterministic) {
     for (int n : {1, 7, 333, 1000}) EXPECT_EQ(LevelToJson(GenerateLevel(n, 42)), LevelToJson(GenerateLevel(n, 42)));

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "tools/levelgen/LevelRedraws.h"
 #include "tools/levelgen/Rng.h"
 
 namespace levelgen {
@@ -274,8 +275,11 @@ LevelPlan PlanForLevel(int n) {
 
 uint64_t DealSeed(int number, uint64_t seed) { return Rng::Mix(seed ^ 0xdea1dea1ULL, static_cast<uint64_t>(number)); }
 
-Level GenerateLevel(int number, uint64_t seed) {
-    Rng rng(Rng::Mix(seed, static_cast<uint64_t>(number)));
+Level GenerateLevel(int number, uint64_t seed) { return GenerateLevelDraw(number, seed, RedrawFor(number, seed)); }
+
+Level GenerateLevelDraw(int number, uint64_t seed, int redraw) {
+    const uint64_t stream = Rng::Mix(seed, static_cast<uint64_t>(number));
+    Rng rng(redraw == 0 ? stream : Rng::Mix(stream, static_cast<uint64_t>(redraw)));
     Level lv;
     if (number == kTutorialLevel) {
         lv = TutorialLevel();

@@ -20,8 +20,13 @@ struct LevelPlan {
 LevelPlan PlanForLevel(int number);
 
 // Builds level `number` (1 to 1000) from the seed; the same seed always gives
-// the same level.
+// the same level. Uses the level's recorded redraw (LevelRedraws.h).
 Level GenerateLevel(int number, uint64_t seed = kDefaultSeed);
+
+// Builds level `number` with the given redraw: redraw 0 is the level's first
+// board; redraw k > 0 draws the same plan's candidates from another random
+// stream. Level 1, the tutorial board, is the same in every redraw.
+Level GenerateLevelDraw(int number, uint64_t seed, int redraw);
 
 // The seed the solver deals level `number` from.
 uint64_t DealSeed(int number, uint64_t seed = kDefaultSeed);

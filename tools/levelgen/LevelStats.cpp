@@ -24,4 +24,16 @@ LevelShape ShapeOf(const Level& level) {
     return s;
 }
 
+std::vector<double> RunningMean(const std::vector<double>& values, int window) {
+    const size_t half = static_cast<size_t>(window / 2);
+    std::vector<double> out;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const size_t a = i >= half ? i - half : 0, b = std::min(values.size() - 1, i + half);
+        double sum = 0;
+        for (size_t k = a; k <= b; ++k) sum += values[k];
+        out.push_back(sum / static_cast<double>(b - a + 1));
+    }
+    return out;
+}
+
 }  // namespace levelgen

@@ -1,5 +1,7 @@
 #pragma once
 // Summary numbers of one level for the report and the curve.
+#include <vector>
+
 #include "tools/levelgen/Level.h"
 
 namespace levelgen {
@@ -13,5 +15,12 @@ struct LevelShape {
 };
 
 LevelShape ShapeOf(const Level& level);
+
+// The window of the running mean in the report and the curve.
+inline constexpr int kMeanWindow = 25;
+
+// Mean of each value with its neighbours, `window` values centred on it (an
+// odd window); near the ends the window holds only the values there are.
+std::vector<double> RunningMean(const std::vector<double>& values, int window);
 
 }  // namespace levelgen

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
+
+#include "tools/levelgen/LevelStats.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -69,6 +72,9 @@ private:
     std::vector<uint8_t> px_;
 };
 
+// The lines drawn across the win share panel.
+constexpr double kPlotLevelFloor = 60, kPlotMeanFloor = 70;
+
 std::string Fmt(double v) {
     char b[32];
     std::snprintf(b, sizeof b, "%g", v);
@@ -126,15 +132,22 @@ bool WriteCurvePng(const std::string& path, const std::vector<CurvePoint>& point
         cv.Text(left + 10, y0 + 4, se.name, se.line, 2);
         for (const auto& p : points) cv.Rect(px(p.level) - 1, py(se.get(p)) - 1, px(p.level) + 1, py(se.get(p)) + 1, se.dot);
         // Running mean over 25 levels.
+        std::vector<double> values;
+        for (const auto& p : points) values.push_back(se.get(p));
+        const std::vector<double> mean = RunningMean(values, kMeanWindow);
         int prevX = -1, prevY = -1;
         for (size_t i = 0; i < points.size(); ++i) {
-            const size_t a = i >= 12 ? i - 12 : 0, b = std::min(points.size() - 1, i + 12);
-            double sum = 0;
-            for (size_t k = a; k <= b; ++k) sum += se.get(points[k]);
-            const int x = px(points[i].level), y = py(sum / double(b - a + 1));
+            const int x = px(points[i].level), y = py(mean[i]);
             if (prevX >= 0) cv.Line(prevX, prevY, x, y, se.line, 3);
             prevX = x;
             prevY = y;
+        }
+        if (s == panels - 1) {  // the floors the win share keeps: each level, and the running mean
+            for (const auto& [v, name] : {std::pair{kPlotLevelFloor, "each level"}, std::pair{kPlotMeanFloor, "mean of 25"}}) {
+                for (int x = left; x < left + plotW; x += 12) cv.Line(x, py(v), std::min(x + 6, left + plotW - 1), py(v), ink, 1);
+                const std::string lab = Fmt(v) + " %: " + name;
+                cv.Text(left + plotW - cv.TextWidth(lab, 2) - 6, py(v) - (v < kPlotMeanFloor ? -4 : 16), lab, ink, 2);
+            }
         }
         for (int l = 100; l <= maxLevel; l += 100) {
             const std::string lab = std::to_string(l);
