@@ -60,6 +60,18 @@ protected:
         engine::Screen::SetSize(d.w, d.h);
         engine::Screen::SetSafeArea({0, d.insetBottom, static_cast<float>(d.w), d.h - d.insetTop - d.insetBottom});
     }
+    // The stored reached level, with every tutorial stored as finished.
+    static void StoreLevelPastTheTutorials(int level) {
+        for (const char* k : {ConfigTile::TUT_1, ConfigTile::TUT_2, ConfigTile::TUT_3, ConfigTile::TUT_4})
+            engine::Preferences::SetInt(k, 1);
+        engine::Preferences::SetInt(ConfigTile::CURR_LEVEL, level);
+    }
+    // The play scene on the device, its interface and board in place.
+    void OpenPlay(const Device& d) {
+        Use(d);
+        Engine::Get().LoadScene("Play");
+        Run(2.5);
+    }
     void ExpectInside(const Device& d, const std::string& path) {
         GameObject* go = Engine::Get().FindObject(path);
         ASSERT_NE(go, nullptr) << path;
@@ -89,14 +101,10 @@ TEST_F(TileLayoutTest, MenuButtonsStayInsideTheSafeArea) {
 }
 
 TEST_F(TileLayoutTest, PlayButtonsStayInsideTheSafeAreaAndClearOfTheBar) {
-    for (const char* k : {ConfigTile::TUT_1, ConfigTile::TUT_2, ConfigTile::TUT_3, ConfigTile::TUT_4})
-        engine::Preferences::SetInt(k, 1);
-    engine::Preferences::SetInt(ConfigTile::CURR_LEVEL, 1000);
+    StoreLevelPastTheTutorials(1000);
     for (const Device& d : kDevices) {
         SCOPED_TRACE(d.name);
-        Use(d);
-        Engine::Get().LoadScene("Play");
-        Run(2.5);
+        OpenPlay(d);
         const std::string top = "/Play/Canvas/Safe/Top/", foot = "/Play/Canvas/Safe/Footer/";
         for (const std::string& b : {top + "BtnPause", top + "BtnPigBank", top + "BtnWatchVideo", top + "TxtLevel",
                                      foot + "BtnUndo", foot + "BtnSuggest", foot + "BtnShuffle"})
@@ -111,14 +119,10 @@ TEST_F(TileLayoutTest, PlayButtonsStayInsideTheSafeAreaAndClearOfTheBar) {
 }
 
 TEST_F(TileLayoutTest, TheBarShowsSevenMarksUnderItsSevenPlaces) {
-    for (const char* k : {ConfigTile::TUT_1, ConfigTile::TUT_2, ConfigTile::TUT_3, ConfigTile::TUT_4})
-        engine::Preferences::SetInt(k, 1);
-    engine::Preferences::SetInt(ConfigTile::CURR_LEVEL, 30);
+    StoreLevelPastTheTutorials(30);
     for (const Device& d : kDevices) {
         SCOPED_TRACE(d.name);
-        Use(d);
-        Engine::Get().LoadScene("Play");
-        Run(2.5);
+        OpenPlay(d);
         GameLevelManager* board = GameLevelManager::instance.get();
         ASSERT_TRUE(board && board->slotParentTranform);
         GameObject* marks = Engine::Get().FindObject("/Play/BarBackdrop/Marks");
