@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
     }
     // Scenarios start from the same random state as headless runs.
     if (!scenario.empty() && opts.seed < 0) opts.seed = 1;
-    engine::Audio::SetBackend(engine::AudioBackend::Mixer);
+    // The device opens on a worker thread while the first frame is shown.
+    engine::Audio::OpenDeviceInBackground();
     BootApp(opts);
     int rc;
     if (scenario.empty()) {

@@ -80,6 +80,7 @@ private:
 
 template <>
 struct ResourceLoader<Texture> {
+    static constexpr bool kReleaseWhenUnused = true;
     static std::vector<std::string> Extensions() { return {".png", ".jpg", ".jpeg"}; }
     static std::shared_ptr<Texture> Load(const std::string& file, const std::string& path);
 };
