@@ -510,7 +510,7 @@ TEST_F(PlayFlowTest, APopupIsDrawnOverTheTutorialsHandAndBar) {
         int i = 0;
         for (const auto& pass : plan.passes)
             for (const auto& item : pass.items) {
-                if (item.canvas && item.canvas->gameObject() == what) return i;
+                if (auto* c = dynamic_cast<engine::Canvas*>(item.batch); c && c->gameObject() == what) return i;
                 if (item.sprite)
                     for (GameObject* o = item.sprite->gameObject(); o; o = o->parent())
                         if (o == what) return i;
