@@ -104,5 +104,8 @@ void BootApp(const AppOptions& opts) {
     RegisterKitDemoScene();
     RegisterPopupDemoScene();
     RegisterTileScenes();
+    // Images are decoded when a scene asks for them and dropped after the
+    // scene change that leaves them unused.
+    Resources::ReleaseUnusedAfterSceneLoads();
     Engine::Get().LoadScene(0);
 }
