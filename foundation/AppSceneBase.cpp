@@ -28,7 +28,7 @@
 #include "foundation/Language.h"
 #include "foundation/Platform2.h"
 #include "foundation/standin/DataPrivacy.h"
-#include "foundation/standin/Device.h"
+#include "foundation/Device.h"
 #include "foundation/standin/HomeViewController.h"
 #include "foundation/standin/IAPCommon.h"
 #include "foundation/standin/LayOutBase.h"
@@ -121,6 +121,9 @@ void AppSceneBase::Update() {
         OnResize();
     }
     if (Device::isScreenDidChange()) {
+        ++screenChangeCount;
+        screenSeenWidth = Device::screenWidthCur;
+        screenSeenHeight = Device::screenHeightCur;
         InitScalerMatch();
         if (auto* cam = canvasCamera.get()) SetCanvasScalerMatch(cam);
         OnResize();
@@ -340,4 +343,8 @@ void AppSceneBase::VisitFields(engine::FieldVisitor& v) {
     v("objuAudio", objuAudio);
     v("multiScene", multiScene);
     v("_adBannerHeightCanvas", _adBannerHeightCanvas);
+    v("layoutCount", layoutCount);
+    v("screenChangeCount", screenChangeCount);
+    v("screenSeenWidth", screenSeenWidth);
+    v("screenSeenHeight", screenSeenHeight);
 }
