@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/AppSceneUtil.h"
 #include "foundation/AppString.h"
+#include "foundation/AudioPlay.h"
 #include "foundation/Common.h"
 #include "foundation/Config.h"
 #include "foundation/ConfigSellMyApp.h"
@@ -69,8 +70,10 @@ void AppSceneBase::Awake() {
     if (auto* cam = canvasCamera.get()) SetCanvasScalerMatch(cam);
     Common::CleanCache();
     InitValue();
-    // The ad, game-centre, share, speech, sound and popup services join here
-    // once they exist.
+    // Attached in this order: the ad controller, the game-centre receiver, the
+    // flip animator, the share and speech receivers (each joins here once it
+    // exists), the sound player, the popup manager (once it exists).
+    gameObject()->AddComponent<AudioPlay>();
 }
 
 // First run: gold 10, sound and music on, the system language, stored
