@@ -10,6 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureRaw.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/ColorImage.h"
 #include "foundation/LoadTexture.h"
 #include "foundation/MeshTexture.h"
@@ -250,6 +252,33 @@ TEST_F(TextureTest, DecoderThreadAnswersRawRgbOnItsWorker) {
     ASSERT_EQ(got.size(), 18u);
     EXPECT_EQ(got[0], 255);
     EXPECT_EQ(got[1], 0);
+}
+
+TEST_F(TextureTest, ImageTakesTheTextureAndKeepsStretchedOffsets) {
+    auto* parent = engine::GameObject::Create("Parent");
+    parent->AddComponent<engine::RectTransform>()->set_sizeDelta({400, 400});
+    auto tex = std::make_shared<Texture>(64, 32, kRed);
+    struct Case {
+        const char* what;
+        engine::Vec2 anchorMin, anchorMax;
+        engine::Vec2 wantSize;
+    };
+    const Case cases[] = {{"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 32}},
+                          {"stretched", {0, 0}, {1, 1}, {380, 380}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* go = engine::GameObject::Create("Image", parent);
+        auto* rt = go->AddComponent<engine::RectTransform>();
+        rt->SetAnchors(c.anchorMin, c.anchorMax);
+        rt->set_sizeDelta(c.anchorMin == c.anchorMax ? engine::Vec2{10, 10} : engine::Vec2{-20, -20});
+        auto* image = go->AddComponent<engine::Image>();
+        TextureUtil::UpdateImageTexture(image, tex, true, engine::Border{4, 4, 4, 4});
+        ASSERT_TRUE(image->sprite);
+        EXPECT_EQ(image->sprite->texture(), tex);
+        EXPECT_EQ(image->type, engine::Image::Type::Sliced);
+        EXPECT_EQ(rt->rect().width, c.wantSize.x);
+        EXPECT_EQ(rt->rect().height, c.wantSize.y);
+    }
 }
 
 }  // namespace
