@@ -33,3 +33,12 @@ std::shared_ptr<engine::Texture> TextureCache::LoadByKey(const std::string& key)
 void TextureCache::AddCache(const std::string& key, std::shared_ptr<engine::Texture> tex) {
     if (tex && !dicItem.count(key)) dicItem[key] = std::move(tex);
 }
+
+std::shared_ptr<engine::Texture> TextureCache::Load(const std::string& filepath, const Material& material) {
+    if (auto it = dicItemMat.find(filepath); it != dicItemMat.end()) return it->second;
+    auto tex = Load(filepath, true);
+    if (!tex || !material) return tex;
+    auto out = material(*tex);
+    if (out) dicItemMat[filepath] = out;
+    return out;
+}

@@ -41,10 +41,12 @@ protected:
         FoundationTest::SetUp();
         engine::Engine::Get().Reset();
         TextureCache::main().DestoryAllItem();
+        TextureCache::main().DestoryAllItemMat();
     }
     void TearDown() override {
         engine::Engine::Get().Reset();
         TextureCache::main().DestoryAllItem();
+        TextureCache::main().DestoryAllItemMat();
         FoundationTest::TearDown();
     }
 };
@@ -76,6 +78,13 @@ TEST_F(TextureTest, CacheDecodesOnceUnlessToldNotToKeep) {
     ASSERT_TRUE(x && y);
     EXPECT_NE(x, y);
     EXPECT_FALSE(TextureCache::main().IsInCache("Pics/a.png"));
+    int runs = 0;
+    TextureCache::Material round = [&](const Texture& t) { return ++runs, TextureUtil::RoundRectTexture(t, 1); };
+    auto m = TextureCache::main().Load("Pics/a.png", round);
+    EXPECT_EQ(TextureCache::main().Load("Pics/a.png", round), m);
+    EXPECT_EQ(runs, 1) << "the processed copy is kept";
+    EXPECT_NE(m, TextureCache::main().Load("Pics/a.png")) << "apart from the plain texture";
+    TextureCache::main().DestoryAllItemMat();
     TextureCache::main().AddCache("k", nullptr);
     EXPECT_FALSE(TextureCache::main().IsInCache("k"));
 }
