@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -59,12 +60,13 @@ std::shared_ptr<engine::FormattedTexture> NewLike(const Texture& src, TextureFor
     return engine::ConvertFormat(src, f);
 }
 
-void SetSpriteOnImage(engine::Image* image, const TexPtr& tex, bool isUpdateSize, engine::Border border) {
-    if (!image || !tex) return;
-    auto* rt = image->gameObject()->GetComponent<engine::RectTransform>();
+// Sets a widget's picture by `apply`, then its size to the texture's pixels
+// when asked; a widget not anchored at its parent's centre keeps its offsets.
+void SetWidgetTexture(engine::Component* widget, const TexPtr& tex, bool isUpdateSize,
+                      const std::function<void()>& apply) {
+    auto* rt = widget->gameObject()->GetComponent<engine::RectTransform>();
     engine::Vec2 offMin = rt ? rt->offsetMin() : engine::Vec2{}, offMax = rt ? rt->offsetMax() : engine::Vec2{};
-    image->sprite = TextureUtil::CreateSpriteFromTex(tex, border);
-    if (!border.IsZero()) image->type = engine::Image::Type::Sliced;
+    apply();
     if (!rt) return;
     if (isUpdateSize) rt->set_sizeDelta({float(tex->width()), float(tex->height())});
     engine::Vec2 centre{0.5f, 0.5f};
@@ -74,6 +76,14 @@ void SetSpriteOnImage(engine::Image* image, const TexPtr& tex, bool isUpdateSize
     }
     Log::Debug(Log::Cat("rctranOrigin rctran.offsetMin=(", rt->offsetMin().x, ", ", rt->offsetMin().y,
                         ") rctran.offsetMax=(", rt->offsetMax().x, ", ", rt->offsetMax().y, ")"));
+}
+
+void SetSpriteOnImage(engine::Image* image, const TexPtr& tex, bool isUpdateSize, engine::Border border) {
+    if (!image || !tex) return;
+    SetWidgetTexture(image, tex, isUpdateSize, [&] {
+        image->sprite = TextureUtil::CreateSpriteFromTex(tex, border);
+        if (!border.IsZero()) image->type = engine::Image::Type::Sliced;
+    });
 }
 
 }  // namespace
@@ -126,16 +136,7 @@ void TextureUtil::UpdateRawImageTexture(engine::RawImage* rawImage, const std::s
 
 void TextureUtil::UpdateRawImageTexture(engine::RawImage* rawImage, const TexPtr& tex, bool isUpdateSize) {
     if (!rawImage || !tex) return;
-    auto* rt = rawImage->gameObject()->GetComponent<engine::RectTransform>();
-    engine::Vec2 offMin = rt ? rt->offsetMin() : engine::Vec2{}, offMax = rt ? rt->offsetMax() : engine::Vec2{};
-    rawImage->texture = tex;
-    if (!rt) return;
-    if (isUpdateSize) rt->set_sizeDelta({float(tex->width()), float(tex->height())});
-    engine::Vec2 centre{0.5f, 0.5f};
-    if (!(rt->anchorMin() == centre && rt->anchorMax() == centre)) {
-        rt->set_offsetMin(offMin);
-        rt->set_offsetMax(offMax);
-    }
+    SetWidgetTexture(rawImage, tex, isUpdateSize, [&] { rawImage->texture = tex; });
 }
 
 TexPtr TextureUtil::RenderTexture2Texture2D(const Texture& rt, TextureFormat format, Rect rect) {
