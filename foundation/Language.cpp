@@ -58,6 +58,13 @@ Language::Language() {
     languageGame = make(gameRes + "/language/language.csv", false);
     languageCommon = make("ConfigDataCommon/language/language.csv", true);
     Load();
+    std::string tried;
+    bool any = false;
+    for (auto& layer : Layers()) {
+        any = any || layer->ltLocalization != nullptr;
+        tried += (tried.empty() ? "" : ", ") + layer->fileJson;
+    }
+    if (!any) Log::Error("Language: no language table could be read (" + tried + "); every text shows as \"0\"");
     SetLanguage(Chinese, false);
 }
 

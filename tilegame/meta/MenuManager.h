@@ -7,13 +7,18 @@
 // 0.45 s logo, 0.5 s level list, 0.75 s Play; from 1.0 s the logo floats.
 // Play hides the menu behind the blocker and loads "Play".
 //
-// The settings, shop, rate, level-list, reward and chest popups and the host
-// object are not part of this build yet: their buttons do nothing.
+// The chest button carries the StarChestButton, whose pulse starts at 1.0 s;
+// it gets no tap handler. OpenRewardPopup (WIN, then the scene's reward
+// popup) and OpenChestPopup have no caller in the menu itself. The
+// settings, shop, rate and level-list popups and the host object are not
+// part of this build yet: their buttons do nothing.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Sequence.h"
+#include "tilegame/play/TileRecords.h"
 
 namespace engine {
 class GameObject;
@@ -21,6 +26,8 @@ class Text;
 }  // namespace engine
 class KTUIButton;
 class Menu_CoinGroup;
+class RewardPopup;
+class ChestPopup;
 
 class MenuManager : public engine::Component {
     ENGINE_COMPONENT(MenuManager)
@@ -35,6 +42,8 @@ public:
     engine::Ref<KTUIButton> btnRemoveAd, btnChest;
     engine::Ref<engine::GameObject> logo;
     engine::Ref<engine::GameObject> lockGroup;
+    engine::Ref<RewardPopup> rewardPopup;
+    engine::Ref<ChestPopup> chestPopup;
     int countHack = 0;
 
     // The label text for a level: "{0}:{1}" of the text of "Level" and the level.
@@ -54,6 +63,8 @@ public:
     void OpenShopCoin() {}
     void OpenRatePopup() {}
     void SetBuyStarterPackSuccess();
+    void OpenRewardPopup(const std::vector<ConfigItemShopData>& listDatas, bool isShowCollectx2);
+    void OpenChestPopup(bool isFullStar);
     void SetRewardPpopup_Finished() {}
     void CloseChestPopup() {}
     // Loads the active scene again.
