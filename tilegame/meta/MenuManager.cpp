@@ -13,7 +13,10 @@
 #include "tilegame/meta/AdmobManager.h"
 #include "tilegame/meta/KTUIButton.h"
 #include "tilegame/meta/KTUIView.h"
+#include "tilegame/meta/LevelPopup.h"
 #include "tilegame/meta/Menu_CoinGroup.h"
+#include "tilegame/meta/RatePopup.h"
+#include "tilegame/meta/SettingPopup.h"
 #include "tilegame/play/ConfigTile.h"
 #include "tilegame/play/SoundManager.h"
 
@@ -114,7 +117,18 @@ void MenuManager::TouchParty() {
     if (countHack == kHackTaps) ConfigTile::isHackMode = true;
 }
 
-void MenuManager::TouchLevel() { Log::Debug("OpenPopupLevel"); }
+void MenuManager::TouchLevel() {
+    Log::Debug("OpenPopupLevel");
+    if (LevelPopup* p = levelPopup ? levelPopup.get() : LevelPopup::instance.get()) p->ShowLevelPopup();
+}
+
+void MenuManager::OpenSettingPopup() {
+    if (SettingPopup* p = settingPopup ? settingPopup.get() : SettingPopup::instance.get()) p->OpenSettingPopup();
+}
+
+void MenuManager::OpenRatePopup() {
+    if (RatePopup* p = ratePopup ? ratePopup.get() : RatePopup::instance.get()) p->OpenRatePopup();
+}
 
 void MenuManager::SelectLevel(int levelSelect) {
     ConfigTile::isSelectLevel = true;
@@ -143,5 +157,8 @@ void MenuManager::VisitFields(FieldVisitor& v) {
     v("logo", logo);
     v("lockGroup", lockGroup);
     v("countHack", countHack);
+    v("settingPopup", settingPopup);
+    v("ratePopup", ratePopup);
+    v("levelPopup", levelPopup);
     v("playRequests", playRequests);
 }

@@ -7,8 +7,10 @@
 // 0.45 s logo, 0.5 s level list, 0.75 s Play; from 1.0 s the logo floats.
 // Play hides the menu behind the blocker and loads "Play".
 //
-// The settings, shop, rate, level-list, reward and chest popups and the host
-// object are not part of this build yet: their buttons do nothing.
+// Settings, the rate popup and the level list open the scene's SettingPopup,
+// RatePopup and LevelPopup (the fields, else their `instance`). The shop,
+// reward and chest popups and the host object are not part of this build
+// yet: their buttons do nothing.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -21,6 +23,9 @@ class Text;
 }  // namespace engine
 class KTUIButton;
 class Menu_CoinGroup;
+class SettingPopup;
+class RatePopup;
+class LevelPopup;
 
 class MenuManager : public engine::Component {
     ENGINE_COMPONENT(MenuManager)
@@ -36,6 +41,9 @@ public:
     engine::Ref<engine::GameObject> logo;
     engine::Ref<engine::GameObject> lockGroup;
     int countHack = 0;
+    engine::Ref<SettingPopup> settingPopup;
+    engine::Ref<RatePopup> ratePopup;
+    engine::Ref<LevelPopup> levelPopup;
 
     // The label text for a level: "{0}:{1}" of the text of "Level" and the level.
     static std::string LevelLabel(int level);
@@ -50,9 +58,9 @@ public:
 
     // Plays `levelSelect` (once) as Play does.
     void SelectLevel(int levelSelect);
-    void OpenSettingPopup() {}
+    void OpenSettingPopup();
     void OpenShopCoin() {}
-    void OpenRatePopup() {}
+    void OpenRatePopup();
     void SetBuyStarterPackSuccess();
     void SetRewardPpopup_Finished() {}
     void CloseChestPopup() {}

@@ -19,6 +19,7 @@
 #include "tilegame/meta/KTUIView.h"
 #include "tilegame/meta/LosePopup2.h"
 #include "tilegame/meta/PausePopup2.h"
+#include "tilegame/meta/RatePopup.h"
 #include "tilegame/meta/WinPopup2.h"
 #include "tilegame/play/ButtonItemLockManager.h"
 #include "tilegame/play/ConfigLevelGame.h"
@@ -435,7 +436,10 @@ bool GamePlayManager::OpenPausePopup(int lv) {
     return true;
 }
 
-void GamePlayManager::ShowRatePopup() { ++ratePopups; }
+void GamePlayManager::ShowRatePopup() {
+    ++ratePopups;
+    if (RatePopup* rate = RatePopup::instance.get()) rate->OpenRatePopup();
+}
 
 void GamePlayManager::OpenBuyItemPopup(ITEMHELP_TYPE kind) {
     ConfigTile::gameState = GAME_STATE::SHOP;

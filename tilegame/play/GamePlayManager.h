@@ -23,6 +23,7 @@
 // The win, lose and pause hooks open the scene's WinPopup2, LosePopup2 and
 // PausePopup2; a scene without the win or lose popup (the board test scenes)
 // falls back to its end panel (EndGamePopup), which offers replay and next.
+// ShowRatePopup opens the scene's RatePopup when there is one.
 // OpenPausePopup answers false without a pause popup. The spin and
 // piggy-bank popups are not in this build: their buttons leave the game in
 // play (OpenSpinPopup and OpenPiggyBankPopup answer false).
