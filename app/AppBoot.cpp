@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "app/KitSampleScenes.h"
 #include "app/SampleScene.h"
 
@@ -9,12 +11,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/DesktopJavaHost.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
+#include "engine/serial/Template.h"
+#include "foundation/AppSession.h"
 #include "tilegame/meta/KitDemoScene.h"
 #include "tilegame/meta/PopupDemoScene.h"
 #include "tilegame/meta/TileScenes.h"
 #include "tilegame/play/BoardScenes.h"
+#include "tilegame/play/prototype/PrototypeScene.h"
 
 bool ParseAppOptions(int argc, char** argv, AppOptions& opts, std::vector<std::string>& rest, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -35,6 +41,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& opts, std::vector<std::s
                 if (!value(opts.dataDir)) return false;
             } else if (a == "--cache") {
                 if (!value(opts.cacheDir)) return false;
+            } else if (a == "--channel") {
+                if (!value(opts.channel)) return false;
             } else if (a == "--resources") {
                 if (!value(opts.resourcesDir)) return false;
             } else if (a == "--seed") {
@@ -72,6 +80,10 @@ void BootApp(const AppOptions& opts) {
     if (!opts.resourcesDir.empty()) Resources::SetRoot(opts.resourcesDir);
     if (opts.seed >= 0) Random::InitState(static_cast<uint64_t>(opts.seed));
     if (opts.systemLanguage >= 0) Application::SetSystemLanguage(opts.systemLanguage);
+    // A build's channel is its packaged channel file; --channel lays one over it.
+    if (!opts.channel.empty())
+        if (auto* host = DesktopJavaHost::Current())
+            host->SetAsset("GameData/common/channel.json", nlohmann::json{{"channel_android", opts.channel}}.dump());
     Engine::Get().SetFixedStepRealTime(opts.headless);
     std::string prefs = opts.prefsFile.empty() ? Application::persistentDataPath() + "/prefs.json" : opts.prefsFile;
     // The store's folder must exist before the first save.
@@ -79,14 +91,21 @@ void BootApp(const AppOptions& opts) {
     if (auto dir = std::filesystem::path(prefs).parent_path(); !dir.empty()) std::filesystem::create_directories(dir, ec);
     if (ec) Log::Error("cannot create the folder of the preferences store " + prefs + ": " + ec.message());
     Preferences::Open(prefs);
+    AppSession::Begin();
 
-    // The showcase stays reachable as build scene 0; the game starts at its
-    // first scene, build scene 1.
-    RegisterSampleScene(0);
+    // The app starts in the framework's start scene, build scene 0, whose
+    // root hands over to the tile game's first scene, build scene 1. The
+    // showcase is reachable by its name.
+    if (!Engine::Get().HasScene("AppScene")) RegisterTemplateScene("AppScene", 0, "Scenes/AppScene");
+    RegisterSampleScene(kSampleSceneIndex);
     RegisterKitSampleScenes();
     RegisterBoardScenes();
+    proto::RegisterPrototypeScene();
     RegisterKitDemoScene();
     RegisterPopupDemoScene();
     RegisterTileScenes();
-    Engine::Get().LoadScene(kTileFirstSceneIndex);
+    // Images are decoded when a scene asks for them and dropped after the
+    // scene change that leaves them unused.
+    Resources::ReleaseUnusedAfterSceneLoads();
+    Engine::Get().LoadScene(0);
 }

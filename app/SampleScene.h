@@ -4,4 +4,6 @@
 // view. The app starts in it until the game's own scenes are in place.
 
 // Registers the scene under the name "Sample".
+// A build index no other scene takes.
+inline constexpr int kSampleSceneIndex = 9;
 void RegisterSampleScene(int buildIndex);

@@ -8,10 +8,17 @@
 // frame pumps the window's events, steps the engine by the fixed frame time
 // (--dt, default 1/60 s), renders and shows the frame; taps are mouse events of
 // the window and screenshots save the frame it shows, written under --out
-// (default "."); the random seed is 1 unless --seed says otherwise. Exit code
-// 0 when the scenario passed, 1 when it failed or no window could be opened,
-// 2 on bad options.
+// (default "."); the random seed is 1 unless --seed says otherwise; the
+// game's screen keeps its 1080 x 1920 (scaled to the window) so that frames
+// are those of headless runs. Two commands drive the window itself:
+// `window_size W H` resizes it and `window_screenshot FILE` saves all of it,
+// bars included. Exit code 0 when the scenario passed, 1 when it failed or no
+// window could be opened, 2 on bad options.
+//
+// Without --scenario the game's screen is the window's own size and frames
+// are shown only when they changed.
 #include <cstdio>
+#include <filesystem>
 
 #include "app/AppBoot.h"
 #include "app/AppHooks.h"
@@ -23,6 +30,34 @@
 
 namespace {
 
+// The commands that drive the window a scenario runs in.
+void RegisterWindowCommands(engine::Window& window, const AppOptions& opts, const std::string& outDir) {
+    engine::Window* w = &window;
+    float dt = opts.frameTime;
+    engine::ScenarioRunner::RegisterCommand("window_size", [w, dt](const std::vector<std::string>& args) {
+        int width = 0, height = 0;
+        try {
+            if (args.size() == 2) width = std::stoi(args[0]), height = std::stoi(args[1]);
+        } catch (...) {
+        }
+        if (width <= 0 || height <= 0) return std::string("window_size needs a width and a height");
+        w->Resize(width, height);
+        // The new size arrives as a window event: frames run until it has.
+        for (int i = 0; i < 120; ++i) {
+            w->RunFrame(dt);
+            engine::Viewport v = w->viewport();
+            if (v.x * 2 + v.w >= width - 1 && v.x * 2 + v.w <= width && v.h == height) return std::string();
+        }
+        return std::string("the window did not take the size ") + args[0] + " x " + args[1];
+    });
+    engine::ScenarioRunner::RegisterCommand("window_screenshot", [w, outDir](const std::vector<std::string>& args) {
+        if (args.size() != 1) return std::string("window_screenshot needs a file");
+        std::filesystem::path file = args[0];
+        if (file.is_relative()) file = std::filesystem::path(outDir) / file;
+        return w->SaveWindowPicture(file.string()) ? std::string() : "cannot save the window to " + file.string();
+    });
+}
+
 int RunScenarioInWindow(const engine::WindowOptions& win, const AppOptions& opts, const std::string& file,
                         const std::string& outDir) {
     engine::Window window;
@@ -32,6 +67,7 @@ int RunScenarioInWindow(const engine::WindowOptions& win, const AppOptions& opts
     }
     // Fixed steps: real time moves with the frames, as in headless runs.
     engine::Engine::Get().SetFixedStepRealTime(true);
+    RegisterWindowCommands(window, opts, outDir);
     engine::ScenarioRunner runner(MakeWindowScenarioHooks(window));
     runner.SetFrameTime(opts.frameTime);
     runner.SetOutputDir(outDir);
@@ -86,14 +122,17 @@ int main(int argc, char** argv) {
     }
     // Scenarios start from the same random state as headless runs.
     if (!scenario.empty() && opts.seed < 0) opts.seed = 1;
-    engine::Audio::SetBackend(engine::AudioBackend::Mixer);
+    // The device opens on a worker thread while the first frame is shown.
+    engine::Audio::OpenDeviceInBackground();
     BootApp(opts);
     int rc;
     if (scenario.empty()) {
         rc = engine::RunWindow(win);
     } else {
-        // The scenario sets the pace, not the display.
+        // The scenario sets the pace, not the display, and sees the same
+        // screen as headless runs.
         win.vsync = false;
+        win.fixedScreen = true;
         rc = RunScenarioInWindow(win, opts, scenario, outDir);
     }
     engine::Preferences::Save();

@@ -49,22 +49,63 @@ void Quiet() {
     Engine::Get().SetFixedStepRealTime(true);
 }
 
+// One timed deal of a level's text: parsed, built, its first frame run (and,
+// with `entry`, the whole entry until play starts). Returns the board's tiles.
+size_t Deal(benchmark::State& state, const std::string& text, bool entry) {
+    state.PauseTiming();
+    Fresh();
+    state.ResumeTiming();
+    auto t = Template::Parse(text, LevelPath());
+    GameObject* go = t->Instantiate();
+    Engine::Get().Step(kDt);
+    auto* board = go->GetComponent<GameLevelManager>();
+    if (entry) Engine::Get().Advance(board->StartPlayDelay() + 0.1, kDt);
+    size_t tiles = board->CollectBoardTiles().size();
+    benchmark::DoNotOptimize(tiles);
+    return tiles;
+}
+
 // Parsing the template text, building the board and running its first frame.
 void BM_LoadAndDealLargestLevel(benchmark::State& state) {
     Quiet();
     const std::string text = Resources::LoadText(LevelPath()).value_or("");
     size_t tiles = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Fresh();
-        state.ResumeTiming();
-        auto t = Template::Parse(text, LevelPath());
-        GameObject* go = t->Instantiate();
-        Engine::Get().Step(kDt);
-        tiles = go->GetComponent<GameLevelManager>()->CollectBoardTiles().size();
-        benchmark::DoNotOptimize(tiles);
-    }
+    for (auto _ : state) tiles = Deal(state, text, false);
     state.counters["level"] = LargestLevel();
+    state.counters["tiles"] = static_cast<double>(tiles);
+    Engine::Get().Reset();
+}
+
+// The largest level with its floors' cells replaced: one floor holds a
+// block of `tiles` cells (rows of 40), the others none; for the cost of
+// dealing a board as it grows up to the most tiles a level may have.
+std::string LevelWithTiles(const std::string& text, int tiles) {
+    Json j = Json::parse(text);
+    std::vector<Json*> stack{&j};
+    bool first = true;
+    while (!stack.empty()) {
+        Json* n = stack.back();
+        stack.pop_back();
+        if (n->is_object() && n->value("type", "") == "Tilemap") {
+            Json cells = Json::array();
+            for (int i = 0; first && i < tiles; ++i) cells.push_back({i % 40, i / 40});
+            (*n)["fields"]["cells"] = std::move(cells);
+            first = false;
+            continue;
+        }
+        if (n->is_structured())
+            for (auto& child : *n) stack.push_back(&child);
+    }
+    return j.dump();
+}
+
+// Parsing, building and the first frame of a board of state.range(0) tiles
+// on one floor; with state.range(1) set, the whole entry until play starts.
+void BM_DealGrowingBoard(benchmark::State& state) {
+    Quiet();
+    const std::string text = LevelWithTiles(Resources::LoadText(LevelPath()).value_or(""), static_cast<int>(state.range(0)));
+    size_t tiles = 0;
+    for (auto _ : state) tiles = Deal(state, text, state.range(1) != 0);
     state.counters["tiles"] = static_cast<double>(tiles);
     Engine::Get().Reset();
 }
@@ -148,6 +189,10 @@ void BM_SuggestSearch(benchmark::State& state) {
 
 BENCHMARK(BM_SuggestSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadAndDealLargestLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DealGrowingBoard)
+    ->ArgsProduct({{219, 750, 1500}, {0, 1}})
+    ->ArgNames({"tiles", "entry"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TapCoverUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TapAndFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,7 +1,9 @@
 // Frame time of a 1080 x 1920 off-screen frame: 200 sprites and 50 UI elements,
-// with the default number of raster threads (TM_RENDER_THREADS) and with a
-// set number; the textured case gives the full-screen background grain, so
-// that every pixel of it is filtered.
+// drawn in full, with the default number of raster threads
+// (TM_RENDER_THREADS) and with a set number; the textured case gives the
+// full-screen background grain, so that every pixel of it is filtered. Then
+// the same frame when nothing changed (gathered and compared, nothing drawn)
+// and when one sprite moved (only its rows redrawn), on one thread.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -82,6 +84,7 @@ void BM_RenderFrame1080x1920(benchmark::State& state) {
     BuildScene();
     Renderer::Get().RenderFrame();  // warm the text cache
     for (auto _ : state) {
+        Renderer::Get().ForgetFrame();
         const Texture& f = Renderer::Get().RenderFrame();
         benchmark::DoNotOptimize(f.pixels().data());
     }
@@ -103,6 +106,7 @@ void BM_RenderFrameTexturedBackground(benchmark::State& state) {
     BuildScene(true);
     Renderer::Get().RenderFrame();
     for (auto _ : state) {
+        Renderer::Get().ForgetFrame();
         const Texture& f = Renderer::Get().RenderFrame();
         benchmark::DoNotOptimize(f.pixels().data());
     }
@@ -110,6 +114,27 @@ void BM_RenderFrameTexturedBackground(benchmark::State& state) {
     RasterThreads::SetCount(0);
 }
 BENCHMARK(BM_RenderFrameTexturedBackground)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// Argument: 0 nothing changes, 1 one tile moves a little every frame.
+void BM_RenderFramePartial(benchmark::State& state) {
+    RasterThreads::SetCount(1);
+    BuildScene(true);
+    Renderer::Get().RenderFrame();
+    GameObject* tile = Engine::Get().FindObject("Tile77");
+    Vec3 at = tile->localPosition();
+    int frame = 0;
+    double rows = 0;
+    for (auto _ : state) {
+        if (state.range(0) == 1) tile->set_localPosition({at.x + 0.01f * (++frame % 20), at.y, at.z});
+        const Texture& f = Renderer::Get().RenderFrame();
+        benchmark::DoNotOptimize(f.pixels().data());
+        for (const RowSpan& r : Renderer::Get().changedRows()) rows += r.y1 - r.y0;
+    }
+    state.counters["rows_redrawn"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
+    Engine::Get().Reset();
+    RasterThreads::SetCount(0);
+}
+BENCHMARK(BM_RenderFramePartial)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,14 +7,18 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/resources/Resources.h"
 #include "foundation/Common.h"
+#include "foundation/Platform2.h"
 #include "foundation/ResManager.h"
 
 namespace fs = std::filesystem;
 using engine::Log;
 
 namespace {
+
+const char* const kJavaFileUtil = "com.vantor.common.FileUtil";
 
 bool PlainFileExists(const std::string& path) {
     if (path.empty()) return false;
@@ -124,15 +128,35 @@ bool FileUtil::FileIsExistResource(const std::string& file) {
     return engine::Resources::ResourceExists(file);
 }
 
+// On Android the packaged assets are the Java layer's (com.vantor.common.FileUtil);
+// a failing Java call is logged and reads as a missing asset.
 bool FileUtil::FileIsExistAsset(const std::string& file) {
-    if (Common::BlankString(file)) return false;
+    if (Common::BlankString(file) || Platform2::isMiniProgram) return false;
     if (isCloudRes() && PlainFileExists(file)) return true;
+    if (Platform2::isAndroid) {
+        try {
+            return engine::JavaClass::StaticBool(kJavaFileUtil, "FileIsExistAsset", {engine::JavaArg::Text(file)});
+        } catch (const engine::JavaError& e) {
+            Log::Error("FileUtil FileIsExistAsset file=" + file + " failed: " + e.what());
+            return false;
+        }
+    }
     return engine::Resources::AssetExists(file);
 }
 
 std::optional<FileUtil::Bytes> FileUtil::ReadDataAsset(const std::string& file) {
     if (file.empty()) return std::nullopt;
     if (isCloudRes() && PlainFileExists(file)) return ReadDataFromFile(file);
+    if (Platform2::isAndroid) {
+        try {
+            auto bytes = engine::JavaClass::StaticBytes(kJavaFileUtil, "ReadDataAsset", {engine::JavaArg::Text(file)});
+            if (!bytes) return std::nullopt;
+            return std::move(*bytes);
+        } catch (const engine::JavaError& e) {
+            Log::Error("FileUtil ReadDataAsset file=" + file + " failed: " + e.what());
+            return std::nullopt;
+        }
+    }
     bool ok = false;
     std::string data = engine::Resources::ReadFile(engine::Resources::AssetFile(file), &ok);
     if (!ok) return std::nullopt;

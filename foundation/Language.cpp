@@ -4,9 +4,9 @@
 #include "foundation/Common.h"
 #include "foundation/FileUtil.h"
 #include "foundation/standin/AppVersion.h"
-#include "foundation/standin/Channel.h"
+#include "foundation/Config.h"
 #include "foundation/standin/CloudRes.h"
-#include "foundation/standin/SceneRootLanguage.h"
+#include "foundation/AppSceneUtil.h"
 
 using engine::Log;
 
@@ -58,6 +58,13 @@ Language::Language() {
     languageGame = make(gameRes + "/language/language.csv", false);
     languageCommon = make("ConfigDataCommon/language/language.csv", true);
     Load();
+    std::string tried;
+    bool any = false;
+    for (auto& layer : Layers()) {
+        any = any || layer->ltLocalization != nullptr;
+        tried += (tried.empty() ? "" : ", ") + layer->fileJson;
+    }
+    if (!any) Log::Error("Language: no language table could be read (" + tried + "); every text shows as \"0\"");
     SetLanguage(Chinese, false);
 }
 
@@ -92,7 +99,7 @@ void Language::SetLanguage(int lan, bool isUpdateUI) {
     Log::Debug("SetLanguage lan=" + SystemLanguageName(lan));
     language = lan;
     for (auto& layer : Layers()) layer->SetLanguage(lan, isUpdateUI);
-    if (isUpdateUI) UpdateSceneRootLanguage();
+    if (isUpdateUI) AppSceneUtil::isNeedUpdateLanguage = true;
 }
 
 bool Language::IsChinese() const {
@@ -102,7 +109,11 @@ bool Language::IsChinese() const {
 std::string Language::GetAppName() const {
     std::string name = Common::GetAppName();
     if (!Common::BlankString(name)) return name;
-    std::string key = (AppVersion::appForPad() ? "APP_NAME_HD_" : "APP_NAME_") + CurrentChannel();
+    return GetAppNameOfChannel();
+}
+
+std::string Language::GetAppNameOfChannel() const {
+    std::string key = (AppVersion::appForPad() ? "APP_NAME_HD_" : "APP_NAME_") + Config::main().channel();
     if (IsContainsKey(key)) return GetString(key);
     return GetString("APP_NAME");
 }

@@ -36,6 +36,8 @@ public:
     // The bridge's app name when it has one; else "APP_NAME_HD_" + channel for
     // pad packages or "APP_NAME_" + channel when a layer has that key; else "APP_NAME".
     std::string GetAppName() const;
+    // The table's part of that: the channel's (or pad channel's) name, else "APP_NAME".
+    std::string GetAppNameOfChannel() const;
 
     std::shared_ptr<LanguageInternal> languageApp;
     std::shared_ptr<LanguageInternal> languageAppCommon;  // null when absent

@@ -13,6 +13,7 @@ PACKAGES=(
   libpugixml-dev libcsv-dev
   fonts-wqy-microhei fonts-comfortaa fonts-liberation2
   xvfb xauth
+  python3 libx11-6 libxtst6
 )
 
 missing=()

@@ -1,8 +1,10 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerAudioSink.h"
@@ -33,6 +35,16 @@ struct AudioState {
     double clock = 0;
     double lastEngineTime = 0;
     bool clockStarted = false;
+    // The background open of the device.
+    struct Opening {
+        Audio::DeviceOpener open;
+        std::thread worker;
+        std::atomic<bool> done{false};
+        std::unique_ptr<AudioSink> sink;  // written by the worker before `done`
+        std::string error;
+        int hook = 0;
+    };
+    std::unique_ptr<Opening> opening;
 };
 
 // Never freed: sources may stop their voices from destructors at exit.
@@ -85,8 +97,70 @@ double Audio::clock() {
     return s.clock;
 }
 
+namespace {
+
+// Waits for a background open and forgets it (what it opened is closed).
+void DropOpening() {
+    auto& s = S();
+    if (!s.opening) return;
+    if (s.opening->worker.joinable()) s.opening->worker.join();
+    if (s.opening->hook) Engine::Get().RemoveFrameHook(s.opening->hook);
+    s.opening.reset();
+}
+
+// Once per frame start while a background open runs: starts the worker on the
+// first frame, takes up the device once it is open.
+void PollOpening() {
+    auto& s = S();
+    auto* o = s.opening.get();
+    if (!o) return;
+    if (!o->worker.joinable() && !o->done) {
+        o->worker = std::thread([o] {
+            o->sink = o->open(o->error);
+            o->done = true;
+        });
+        return;
+    }
+    if (!o->done) return;
+    o->worker.join();
+    std::unique_ptr<AudioSink> sink = std::move(o->sink);
+    std::string error = o->error;
+    Engine::Get().RemoveFrameHook(o->hook);
+    s.opening.reset();
+    if (!sink) {
+        Log::Warning("Audio: the sound device could not be opened" + (error.empty() ? "" : ": " + error) +
+                     "; sound stays silent");
+        return;
+    }
+    s.sink = std::move(sink);
+    s.backend = AudioBackend::Mixer;
+    if (s.paused) s.sink->PauseAll();
+    // Looping voices asked for while the device was opening start on it now.
+    for (auto& [id, v] : s.voices) {
+        if (!v.loop) continue;
+        s.sink->Start(id, v.clip, v.loop, v.oneShot, v.volume, s.paused);
+        if (v.pausedAt >= 0) s.sink->Pause(id);
+    }
+}
+
+}  // namespace
+
+void Audio::OpenDeviceInBackground(DeviceOpener open) {
+    auto& s = S();
+    if (s.opening || s.backend == AudioBackend::Mixer) return;
+    auto o = std::make_unique<AudioState::Opening>();
+    o->open = open ? std::move(open) : [](std::string& error) -> std::unique_ptr<AudioSink> {
+        return MixerAudioSink::Open(&error);
+    };
+    o->hook = Engine::Get().AddPreFrameHook([] { PollOpening(); }, -1000);
+    s.opening = std::move(o);
+}
+
+bool Audio::deviceOpening() { return S().opening != nullptr; }
+
 bool Audio::SetBackend(AudioBackend backend) {
     auto& s = S();
+    DropOpening();
     if (backend == s.backend) return true;
     StopAll();
     if (backend == AudioBackend::Mixer) {
@@ -206,6 +280,7 @@ bool Audio::paused() { return S().paused; }
 
 void Audio::Reset() {
     auto& s = S();
+    DropOpening();
     StopAll();
     s.sink = std::make_unique<SilentAudioSink>();
     s.backend = AudioBackend::Silent;

@@ -18,14 +18,18 @@ constexpr int kMaxChannels = 256;
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-std::unique_ptr<MixerAudioSink> MixerAudioSink::Open() {
+std::unique_ptr<MixerAudioSink> MixerAudioSink::Open(std::string* error) {
+    auto fail = [error](const std::string& why) {
+        if (error) *error = why;
+        else Log::Error("Audio: " + why);
+    };
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(std::string("Audio: SDL audio could not start: ") + SDL_GetError());
+        fail(std::string("SDL audio could not start: ") + SDL_GetError());
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_OPUS);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Error(std::string("Audio: the mixer could not open the device: ") + Mix_GetError());
+        fail(std::string("the mixer could not open the device: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

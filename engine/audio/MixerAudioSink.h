@@ -1,7 +1,7 @@
 #pragma once
 // Sound through the device, with SDL_mixer. Each voice plays on a mixer
 // channel; clips are decoded on their first play and kept until the sink
-// closes. Only a window run opens it (Audio::SetBackend(AudioBackend::Mixer)).
+// closes. Only a window run opens it (Audio::OpenDeviceInBackground).
 #include <map>
 #include <set>
 #include <memory>
@@ -16,8 +16,10 @@ namespace engine {
 
 class MixerAudioSink : public AudioSink {
 public:
-    // Opens the device; null (with an error line) when it cannot.
-    static std::unique_ptr<MixerAudioSink> Open();
+    // Opens the device; null when it cannot, with the reason in `error` when
+    // given, else in an error line. Logs nothing when `error` is given, so a
+    // worker thread may call it.
+    static std::unique_ptr<MixerAudioSink> Open(std::string* error = nullptr);
     ~MixerAudioSink() override;
 
     void Start(int voice, const std::shared_ptr<AudioClip>& clip, bool loop, bool oneShot, float volume,

@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 extern char** environ;
 
@@ -33,7 +35,7 @@ void SpawnOpener(const std::string& url) {
     pid_t pid;
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
-        Log::Error("OpenURL: no opener available for " + url);
+        Log::Error("OpenURL: no opener available for " + Log::Quote(url));
         return;
     }
     // Reaped in the background so no finished opener stays a zombie.
@@ -43,20 +45,64 @@ void SpawnOpener(const std::string& url) {
     }).detach();
 }
 
-// Why a link is refused, or empty when it may be opened: only http, https and
-// market links with something after "//", no spaces or control characters.
+// Why a link is refused, or empty when it may be opened: an http, https or
+// market link (scheme in any case) of at most kMaxUrlBytes of valid UTF-8,
+// with "//" and a host, no user info, no backslash, no spaces, no control or
+// bidirectional characters; a port, when given, is a number up to 65535.
+constexpr size_t kMaxUrlBytes = 2048;
+
 std::string UrlProblem(const std::string& url) {
     if (url.empty()) return "empty link";
-    for (unsigned char ch : url)
-        if (ch <= 0x20 || ch == 0x7f) return "spaces or control characters";
+    if (url.size() > kMaxUrlBytes) return "longer than " + std::to_string(kMaxUrlBytes) + " bytes";
+    const auto* p = reinterpret_cast<const unsigned char*>(url.data());
+    const auto* end = p + url.size();
+    while (p < end) {
+        uint32_t cp = 0;
+        size_t n = utf8::SequenceLength(p, end, cp);
+        if (n == 0) return "not valid UTF-8";
+        if (cp == ' ' || utf8::IsControl(cp)) return "spaces or control characters";
+        if (utf8::IsBidiControl(cp)) return "bidirectional control characters";
+        if (cp == '\\') return "a backslash";
+        p += n;
+    }
     auto colon = url.find(':');
     if (colon == std::string::npos || colon == 0) return "no scheme";
     std::string scheme = url.substr(0, colon);
     for (auto& ch : scheme) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     if (scheme != "http" && scheme != "https" && scheme != "market") return "scheme not allowed";
     if (url.compare(colon + 1, 2, "//") != 0) return "no // after the scheme";
-    size_t rest = colon + 3;
-    if (rest >= url.size() || url[rest] == '/' || url[rest] == '?' || url[rest] == '#') return "no host";
+    const size_t start = colon + 3;
+    const std::string authority = url.substr(start, url.find_first_of("/?#", start) - start);
+    if (authority.find('@') != std::string::npos) return "user info";
+    std::string host = authority, port;
+    if (!authority.empty() && authority[0] == '[') {  // an IPv6 address
+        size_t close = authority.find(']');
+        if (close == std::string::npos) return "unclosed [ in the host";
+        host = authority.substr(0, close + 1);
+        if (close + 1 < authority.size()) {
+            if (authority[close + 1] != ':') return "junk after the host";
+            port = authority.substr(close + 2);
+            if (port.empty()) return "empty port";
+        }
+    } else if (size_t c = authority.find(':'); c != std::string::npos) {
+        host = authority.substr(0, c);
+        port = authority.substr(c + 1);
+        if (port.empty()) return "empty port";
+    }
+    if (host.empty() || host == "[]") return "no host";
+    if (host[0] == '[') {
+        for (unsigned char ch : host.substr(1, host.size() - 2))
+            if (!std::isxdigit(ch) && ch != ':' && ch != '.') return "bad host character";
+    } else {
+        for (unsigned char ch : host)
+            if (ch < 0x80 && !std::isalnum(ch) && ch != '-' && ch != '.' && ch != '_') return "bad host character";
+    }
+    if (!port.empty()) {
+        if (port.size() > 5) return "port out of range";
+        for (unsigned char ch : port)
+            if (!std::isdigit(ch)) return "port is not a number";
+        if (std::stoi(port) > 65535) return "port out of range";
+    }
     return "";
 }
 }  // namespace
@@ -118,13 +164,11 @@ void Application::ClearQuit() { g_quit = false; }
 
 bool Application::OpenURL(const std::string& url) {
     if (std::string why = UrlProblem(url); !why.empty()) {
-        std::string shown;
-        for (unsigned char ch : url) shown += ch < 0x20 || ch == 0x7f ? '?' : static_cast<char>(ch);
-        Log::Error("OpenURL refused (" + why + "; only http, https and market links): " + shown);
+        Log::Error("OpenURL refused (" + why + "; only http, https and market links): " + Log::Quote(url));
         return false;
     }
     g_lastUrl = url;
-    Log::Debug("OpenURL " + url);
+    Log::Debug("OpenURL " + Log::Quote(url));
     if (g_opener) g_opener(url);
     else if (!g_headless) SpawnOpener(url);
     return true;

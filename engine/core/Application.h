@@ -20,9 +20,11 @@ public:
     static bool quitRequested();
     static void ClearQuit();
 
-    // Opens a link without a shell. Only http, https and market links (scheme
-    // in any case, followed by "//" and a host or path, no spaces or control
-    // characters) are accepted; anything else is refused with an error line.
+    // Opens a link without a shell. Only http, https and market links are
+    // accepted: scheme in any case, "//" and a host (a port up to 65535 may
+    // follow), no user info, no backslash, valid UTF-8 without spaces, control
+    // or bidirectional characters, at most 2048 bytes. Anything else is
+    // refused with an error line that quotes the link safely.
     static bool OpenURL(const std::string& url);
     static std::string lastOpenedUrl();
     // Replaces how accepted links are opened (headless runs only record them).

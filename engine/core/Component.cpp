@@ -38,7 +38,7 @@ void Component::RegisterMessage(const std::string& name, std::function<void(cons
 bool Component::CallMethod(const std::string& name) {
     auto it = methods_.find(name);
     if (it == methods_.end()) {
-        Log::Error(Log::Cat(TypeName(), ": no method named ", name));
+        Log::Error(Log::Cat(TypeName(), ": no method named ", Log::Quote(name)));
         return false;
     }
     auto fn = it->second;  // the call may re-register
@@ -56,7 +56,7 @@ bool Component::CallMessage(const std::string& name, const std::string& arg) {
 
 void Component::Invoke(const std::string& name, float delay) {
     if (!HasMethod(name)) {
-        Log::Error(Log::Cat(TypeName(), ": Invoke of unknown method ", name));
+        Log::Error(Log::Cat(TypeName(), ": Invoke of unknown method ", Log::Quote(name)));
         return;
     }
     if (!std::isfinite(delay)) {
@@ -68,7 +68,7 @@ void Component::Invoke(const std::string& name, float delay) {
 
 void Component::InvokeRepeating(const std::string& name, float delay, float rate) {
     if (!HasMethod(name)) {
-        Log::Error(Log::Cat(TypeName(), ": InvokeRepeating of unknown method ", name));
+        Log::Error(Log::Cat(TypeName(), ": InvokeRepeating of unknown method ", Log::Quote(name)));
         return;
     }
     if (!(rate > 0) || !std::isfinite(rate) || !std::isfinite(delay)) {

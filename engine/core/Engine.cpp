@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <chrono>
 #include <cmath>
 
@@ -80,6 +81,49 @@ void Engine::SetFixedStepRealTime(bool on) {
     double before = realtimeSinceStartup();
     fixedStepRealTime_ = on;
     realBase_ += before - realtimeSinceStartup();
+}
+
+// ---------------------------------------------------------------- idle frames
+
+namespace {
+std::vector<std::pair<int, std::function<bool()>>>& BusyChecks() {
+    static std::vector<std::pair<int, std::function<bool()>>> checks;
+    return checks;
+}
+}  // namespace
+
+int Engine::AddBusyCheck(std::function<bool()> check) {
+    static int next = 1;
+    BusyChecks().emplace_back(next, std::move(check));
+    return next++;
+}
+
+void Engine::RemoveBusyCheck(int id) {
+    auto& v = BusyChecks();
+    v.erase(std::remove_if(v.begin(), v.end(), [id](auto& p) { return p.first == id; }), v.end());
+}
+
+double Engine::SecondsUntilWork() const {
+    if (!pendingStarts_.empty() || MainThread::Pending() > 0 || !pendingScene_.empty() || !asyncLoads_.empty())
+        return 0;
+    for (auto& [id, check] : BusyChecks())
+        if (check && check()) return 0;
+    double wait = std::numeric_limits<double>::infinity();
+    // Scaled seconds ahead as real seconds.
+    auto scaled = [this](double due) {
+        return timeScale_ > 0 ? (due - time_) / timeScale_ : std::numeric_limits<double>::infinity();
+    };
+    for (auto& r : routines_) {
+        if (r->cancelled || r->done) continue;
+        if (r->wakeScaled >= 0) wait = std::min(wait, scaled(r->wakeScaled));
+        else if (r->wakeReal >= 0) wait = std::min(wait, r->wakeReal - realtimeSinceStartup());
+        else return 0;
+    }
+    for (auto& t : timedCalls_)
+        if (!t->cancelled && t->owner) wait = std::min(wait, scaled(t->due));
+    for (auto& d : delayedDestroys_)
+        if (d.target) wait = std::min(wait, scaled(d.due));
+    return std::max(0.0, wait);
 }
 
 // ---------------------------------------------------------------- frame loop
@@ -545,7 +589,7 @@ void Engine::LoadSceneNow(const std::string& name) {
 void Engine::PerformSceneLoad(const std::string& name) {
     const auto* entry = FindScene(name);
     if (!entry) {
-        Log::Error("LoadScene: no scene named " + name);
+        Log::Error("LoadScene: no scene named " + Log::Quote(name));
         return;
     }
     SceneBuilder builder = entry->second;
@@ -674,7 +718,7 @@ void Engine::SendApplicationFocus(bool focused) {
 bool Engine::SendMessage(const std::string& objectName, const std::string& method, const std::string& arg) {
     GameObject* target = FindObject(objectName);
     if (!target) {
-        Log::Error("message " + method + " dropped: no active object named " + objectName);
+        Log::Error("message " + Log::Quote(method) + " dropped: no active object named " + Log::Quote(objectName));
         return false;
     }
     bool handled = false;
@@ -688,7 +732,8 @@ bool Engine::SendMessage(const std::string& objectName, const std::string& metho
             handled = true;
         }
     }
-    if (!handled) Log::Error("message " + method + " dropped: " + objectName + " has no such handler");
+    if (!handled)
+        Log::Error("message " + Log::Quote(method) + " dropped: " + Log::Quote(objectName) + " has no such handler");
     return handled;
 }
 

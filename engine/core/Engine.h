@@ -53,6 +53,21 @@ public:
     // Hooks run at the start of each frame, before the main-thread queue.
     int AddPreFrameHook(FrameHook hook, int order = 0);
 
+    // ---- idle frames ----
+    // Seconds of real time before a frame has engine work to do: 0 while
+    // anything runs frame by frame (a Start or a main-thread action waiting,
+    // a scene load pending, a routine waiting for frames or a condition, a
+    // busy check answering true), else until the earliest timed call,
+    // delayed destroy or routine wait on a clock comes due; infinity when
+    // nothing will (scaled waits while the time scale is 0). A window loop
+    // whose frames show nothing new sleeps that long (or until an event).
+    double SecondsUntilWork() const;
+    // A check asked by SecondsUntilWork: true while its system changes things
+    // every frame (running tweens). Checks belong to systems, not scenes:
+    // Reset keeps them.
+    static int AddBusyCheck(std::function<bool()> check);
+    static void RemoveBusyCheck(int id);
+
     // ---- objects ----
     void Destroy(Object* obj);
     void Destroy(Object* obj, float delay);

@@ -25,6 +25,13 @@ public:
     // Replaces the default sink (stderr). Pass nullptr to restore it.
     static void SetSink(Sink sink);
 
+    // Outside text made safe for a log line: control characters (escape
+    // sequences, line breaks) and bidirectional controls written as \xNN or
+    // \u{NNNN}, bytes that are not UTF-8 as \xNN, and anything past
+    // `maxBytes` cut off with a note of the full length.
+    static constexpr size_t kQuoteLimit = 200;
+    static std::string Quote(const std::string& text, size_t maxBytes = kQuoteLimit);
+
     // Builds a line from any streamable values: Log::Debug(Log::Cat("a=", 1)).
     template <typename... Args>
     static std::string Cat(const Args&... args) {

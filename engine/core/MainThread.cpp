@@ -9,12 +9,23 @@ namespace engine {
 namespace {
 std::mutex g_mutex;
 std::vector<std::function<void()>> g_queue;
+std::mutex g_wakeMutex;
+std::function<void()> g_wake;
 }  // namespace
 
 void MainThread::Post(std::function<void()> action) {
     if (!action) return;
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_queue.push_back(std::move(action));
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        g_queue.push_back(std::move(action));
+    }
+    std::lock_guard<std::mutex> lock(g_wakeMutex);
+    if (g_wake) g_wake();
+}
+
+void MainThread::SetWakeHandler(std::function<void()> wake) {
+    std::lock_guard<std::mutex> lock(g_wakeMutex);
+    g_wake = std::move(wake);
 }
 
 void MainThread::Drain() {

@@ -12,6 +12,9 @@ public:
     static void Drain();
     static void Clear();
     static size_t Pending();
+    // Called (on the posting thread) after every Post, so that a main loop
+    // asleep until its next event wakes up; null: nothing is called.
+    static void SetWakeHandler(std::function<void()> wake);
 };
 
 }  // namespace engine

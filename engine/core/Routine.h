@@ -27,6 +27,9 @@ struct RoutineState final : Object {
     Ref<Component> owner;
     std::coroutine_handle<> handle;
     std::function<bool()> ready;  // wait condition; null = run next frame
+    // For waits on a clock: when the condition comes true (scaled or real
+    // seconds), so that an idle loop can sleep until then; below 0: unknown.
+    double wakeScaled = -1, wakeReal = -1;
     long long suspendedFrame = 0;  // frame of the last suspension
     bool running = false;
     bool cancelled = false;
@@ -73,8 +76,12 @@ namespace detail {
 struct WaitBase {
     bool await_ready() const noexcept { return false; }
     void await_resume() const noexcept {}
-    static void Set(Routine::Handle h, std::function<bool()> cond) {
-        if (h.promise().state) h.promise().state->ready = std::move(cond);
+    static void Set(Routine::Handle h, std::function<bool()> cond, double wakeScaled = -1, double wakeReal = -1) {
+        if (RoutineState* s = h.promise().state) {
+            s->ready = std::move(cond);
+            s->wakeScaled = wakeScaled;
+            s->wakeReal = wakeReal;
+        }
     }
 };
 double ScaledNow();
@@ -107,7 +114,7 @@ struct WaitSeconds : detail::WaitBase {
     explicit WaitSeconds(double seconds) : s(seconds) {}
     void await_suspend(Routine::Handle h) const {
         double target = detail::ScaledNow() + s;
-        Set(h, [target] { return detail::ScaledNow() + 1e-7 >= target; });
+        Set(h, [target] { return detail::ScaledNow() + 1e-7 >= target; }, target);
     }
 };
 
@@ -117,7 +124,7 @@ struct WaitRealSeconds : detail::WaitBase {
     explicit WaitRealSeconds(double seconds) : s(seconds) {}
     void await_suspend(Routine::Handle h) const {
         double target = detail::RealNow() + s;
-        Set(h, [target] { return detail::RealNow() + 1e-7 >= target; });
+        Set(h, [target] { return detail::RealNow() + 1e-7 >= target; }, -1, target);
     }
 };
 

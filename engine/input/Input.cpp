@@ -124,6 +124,49 @@ void Input::BeginFrame() {
     s.backPending = false;
 }
 
+namespace {
+struct FocusedEntry {
+    const void* owner = nullptr;
+    Input::TextEntry entry;
+};
+FocusedEntry& Focused() {
+    static FocusedEntry f;
+    return f;
+}
+}  // namespace
+
+void Input::FocusTextEntry(const void* owner, TextEntry entry) {
+    Focused().owner = owner;
+    Focused().entry = std::move(entry);
+}
+
+void Input::BlurTextEntry(const void* owner) {
+    if (Focused().owner == owner) Focused() = {};
+}
+
+bool Input::textEntryFocused() { return Focused().owner != nullptr; }
+
+bool Input::TypeText(const std::string& text) {
+    if (!Focused().owner) return false;
+    auto fn = Focused().entry.type;  // the call may move the focus
+    if (fn) fn(text);
+    return true;
+}
+
+bool Input::TextBackspace() {
+    if (!Focused().owner) return false;
+    auto fn = Focused().entry.backspace;
+    if (fn) fn();
+    return true;
+}
+
+bool Input::EndTextEntry() {
+    if (!Focused().owner) return false;
+    auto fn = Focused().entry.end;
+    if (fn) fn();
+    return true;
+}
+
 void Input::Reset() {
     auto& s = S();
     s.down.clear();

@@ -14,6 +14,7 @@
 // turns a Back press into backPressed() is installed as a pre-frame hook on
 // first use and installed again when a reset dropped it.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -47,6 +48,23 @@ public:
     static bool hasPointerPosition();
     // True during the frame after the Back key was pressed.
     static bool backPressed();
+
+    // ---- text entry ----
+    // Keyboard typing goes to one text entry at a time (the focused input
+    // field). The entry's owner names it; blurring an owner that lost the
+    // focus to another already changes nothing.
+    struct TextEntry {
+        std::function<void(const std::string&)> type;
+        std::function<void()> backspace;
+        std::function<void()> end;  // Enter or Escape ends the edit
+    };
+    static void FocusTextEntry(const void* owner, TextEntry entry);
+    static void BlurTextEntry(const void* owner);
+    static bool textEntryFocused();
+    // Fed by the window; false (nothing done) when no entry has the focus.
+    static bool TypeText(const std::string& text);
+    static bool TextBackspace();
+    static bool EndTextEntry();
 
     // ---- routers ----
     using Router = std::function<void(const PointerSample&)>;

@@ -21,9 +21,27 @@ void BoxCollider2D::VisitFields(FieldVisitor& v) {
     v("isTrigger", isTrigger);
 }
 
+namespace {
+
+// The world position when no parent is rotated (the usual case: boards and
+// tiles are not), without building the parents' matrices; false otherwise.
+bool UnrotatedPosition(const GameObject* go, Vec3& out) {
+    Vec3 p = go->localPosition();
+    for (const GameObject* q = go->parent(); q; q = q->parent()) {
+        if (q->localEulerAngles() != Vec3{}) return false;
+        Vec3 s = q->localScale(), t = q->localPosition();
+        p = {p.x * s.x + t.x, p.y * s.y + t.y, p.z * s.z + t.z};
+    }
+    out = p;
+    return true;
+}
+
+}  // namespace
+
 Bounds2D BoxCollider2D::bounds() const {
     GameObject* go = gameObject();
-    Vec3 p = go ? go->position() : Vec3{};
+    Vec3 p{};
+    if (go && !UnrotatedPosition(go, p)) p = go->position();
     Vec3 s = go ? go->lossyScale() : Vec3::One();
     Vec2 center{p.x + offset.x * s.x, p.y + offset.y * s.y};
     Vec2 half{std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f};

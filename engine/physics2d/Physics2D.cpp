@@ -1,6 +1,7 @@
 #include "engine/physics2d/Physics2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <memory>
@@ -200,25 +201,109 @@ void Physics2D::UpdateContacts() {
     for (auto* c : w.colliders)
         if (c->isTrigger) sensors.push_back({c, c->bounds(), c->gameObject()});
 
-    // Sweep along x: after sorting by left edge, a sensor can only overlap the
-    // ones that start before its right edge.
-    std::sort(sensors.begin(), sensors.end(), [](const Sensor& a, const Sensor& b) { return a.b.min.x < b.b.min.x; });
+    // Broad phase: a uniform grid of cells the typical sensor's size; each
+    // sensor is listed in every cell its rectangle reaches, and only sensors
+    // sharing a cell are compared. Sensors are taken in id order and each
+    // collects its partners of higher id, so the pairs come out in key order
+    // with no sort of the whole list.
+    std::sort(sensors.begin(), sensors.end(), [](const Sensor& a, const Sensor& b) { return a.c->id() < b.c->id(); });
     struct Pair {
         PairKey key;
         BoxCollider2D *a, *b;  // a has the smaller id
     };
     std::vector<Pair> now;
-    for (size_t i = 0; i < sensors.size(); ++i) {
-        const Sensor& a = sensors[i];
-        for (size_t j = i + 1; j < sensors.size(); ++j) {
-            const Sensor& b = sensors[j];
-            if (b.b.min.x >= a.b.max.x - Bounds2D::kTouchMargin) break;
-            if (a.go == b.go || !a.b.Overlaps(b.b)) continue;
-            if (a.c->id() < b.c->id()) now.push_back({{a.c->id(), b.c->id()}, a.c, b.c});
-            else now.push_back({{b.c->id(), a.c->id()}, b.c, a.c});
+    if (sensors.size() >= 2) {
+        float extent = 0;
+        for (auto& sn : sensors) extent += std::max(sn.b.max.x - sn.b.min.x, sn.b.max.y - sn.b.min.y);
+        extent /= static_cast<float>(sensors.size());
+        float cell = std::isfinite(extent) && extent > 1e-3f ? extent : 1.0f;
+        const float inv = 1.0f / cell;
+        // Cell coordinates, clamped so huge or broken rectangles stay bounded.
+        auto cellOf = [inv](float v) {
+            float c = std::floor(v * inv);
+            if (!(c > -1e6f)) return -1000000;
+            if (c > 1e6f) return 1000000;
+            return static_cast<int>(c);
+        };
+        struct Span {
+            int x0, y0, x1, y1;
+            bool wide = false;  // reaches past the clamp: compared with every sensor
+        };
+        std::vector<Span> spans(sensors.size());
+        // Each sensor's cells, and every cell's sensors in buckets chosen by a
+        // hash of the cell (a bucket may hold other cells too: they are told
+        // apart by their spans). Buckets list their sensors in index order.
+        constexpr int kMaxCellsPerSide = 64;  // past that a sensor counts as wide
+        size_t entries = 0;
+        for (uint32_t i = 0; i < sensors.size(); ++i) {
+            const Bounds2D& bb = sensors[i].b;
+            Span sp{cellOf(bb.min.x), cellOf(bb.min.y), cellOf(bb.max.x), cellOf(bb.max.y)};
+            if (sp.x1 - sp.x0 > kMaxCellsPerSide || sp.y1 - sp.y0 > kMaxCellsPerSide) sp.wide = true;
+            else entries += static_cast<size_t>(sp.x1 - sp.x0 + 1) * (sp.y1 - sp.y0 + 1);
+            spans[i] = sp;
+        }
+        size_t buckets = 16;
+        while (buckets < entries) buckets *= 2;
+        const size_t mask = buckets - 1;
+        auto bucketOf = [mask](int x, int y) {
+            uint64_t h = static_cast<uint64_t>(static_cast<uint32_t>(x)) * 0x9E3779B97F4A7C15ull ^
+                         static_cast<uint64_t>(static_cast<uint32_t>(y)) * 0xC2B2AE3D27D4EB4Full;
+            return static_cast<size_t>((h ^ (h >> 29)) & mask);
+        };
+        std::vector<uint32_t> start(buckets + 1, 0), members(entries);
+        std::vector<uint32_t> wide;
+        for (uint32_t i = 0; i < sensors.size(); ++i) {
+            const Span& sp = spans[i];
+            if (sp.wide) {
+                wide.push_back(i);
+                continue;
+            }
+            for (int x = sp.x0; x <= sp.x1; ++x)
+                for (int y = sp.y0; y <= sp.y1; ++y) ++start[bucketOf(x, y) + 1];
+        }
+        for (size_t k = 0; k < buckets; ++k) start[k + 1] += start[k];
+        std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+        for (uint32_t i = 0; i < sensors.size(); ++i) {
+            const Span& sp = spans[i];
+            if (sp.wide) continue;
+            for (int x = sp.x0; x <= sp.x1; ++x)
+                for (int y = sp.y0; y <= sp.y1; ++y) members[fill[bucketOf(x, y)]++] = i;
+        }
+        std::vector<uint32_t> found;
+        for (uint32_t i = 0; i < sensors.size(); ++i) {
+            found.clear();
+            const Sensor& a = sensors[i];
+            const Span& sp = spans[i];
+            auto consider = [&](uint32_t j) {
+                const Sensor& b = sensors[j];
+                if (a.go != b.go && a.b.Overlaps(b.b)) found.push_back(j);
+            };
+            if (sp.wide) {
+                for (uint32_t j = i + 1; j < sensors.size(); ++j) consider(j);
+            } else {
+                for (int x = sp.x0; x <= sp.x1; ++x)
+                    for (int y = sp.y0; y <= sp.y1; ++y) {
+                        size_t k = bucketOf(x, y);
+                        const uint32_t* first = members.data() + start[k];
+                        const uint32_t* last = members.data() + start[k + 1];
+                        for (const uint32_t* m = std::upper_bound(first, last, i); m != last; ++m) {
+                            if (m != first && m[-1] == *m) continue;  // two of its cells share the bucket
+                            const Span& o = spans[*m];
+                            // Another cell of the same bucket, or a pair sharing
+                            // several cells: a pair is taken only in the cell of
+                            // the lower left corner of its common part.
+                            if (std::max(sp.x0, o.x0) != x || std::max(sp.y0, o.y0) != y || o.x1 < x || o.y1 < y)
+                                continue;
+                            consider(*m);
+                        }
+                    }
+                for (uint32_t j : wide)
+                    if (j > i) consider(j);
+                std::sort(found.begin(), found.end());
+            }
+            for (uint32_t j : found) now.push_back({{a.c->id(), sensors[j].c->id()}, a.c, sensors[j].c});
         }
     }
-    std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
 
     // Both lists are in key order: one merge finds what ended and what began.
     std::vector<Contact> ended, started;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -19,6 +20,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {
@@ -40,6 +42,10 @@ std::string g_path;
 bool g_open = false;
 int g_batchDepth = 0;       // open batches; guarded by g_mutex
 bool g_batchSaveDue = false;  // a Save() came while a batch was open
+// The store was there but could not be read (no permission, I/O error, not a
+// regular file): nothing is saved over it this run. Guarded by g_mutex.
+bool g_saveBlocked = false;
+bool g_saveBlockedLogged = false;
 
 std::string ErrnoText(int err) { return std::strerror(err); }
 
@@ -47,50 +53,17 @@ std::string ErrnoText(int err) { return std::strerror(err); }
 bool IsValidUtf8(const std::string& s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const auto* end = p + s.size();
+    uint32_t cp = 0;
     while (p < end) {
-        unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int extra;
-        unsigned char lo = 0x80, hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            if (c == 0xE0) lo = 0xA0;
-            if (c == 0xED) hi = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            if (c == 0xF0) lo = 0x90;
-            if (c == 0xF4) hi = 0x8F;
-        } else {
-            return false;
-        }
-        if (end - p <= extra) return false;
-        if (p[1] < lo || p[1] > hi) return false;
-        for (int i = 2; i <= extra; ++i)
-            if (p[i] < 0x80 || p[i] > 0xBF) return false;
-        p += extra + 1;
+        size_t n = utf8::SequenceLength(p, end, cp);
+        if (n == 0) return false;
+        p += n;
     }
     return true;
 }
 
-std::string Printable(const std::string& key) {
-    // For log lines: keeps them on one line whatever the key holds.
-    std::string out;
-    for (unsigned char c : key) {
-        if (c < 0x20 || c == 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
+// For log lines: keeps them on one line whatever the key holds.
+std::string Printable(const std::string& key) { return Log::Quote(key, 1000); }
 
 // The float as a JSON number that reads back as the same float: the shortest
 // decimal form where that survives the reader's trip through double, else the
@@ -226,13 +199,27 @@ std::string SetAside(const std::string& path) {
 enum class ReadResult { Missing, Read, Unreadable };
 
 ReadResult ReadFile(const std::string& path, std::string& out, std::string& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    // The type is checked before opening: opening a FIFO waits for a writer.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
         if (errno == ENOENT) return ReadResult::Missing;
         error = ErrnoText(errno);
         return ReadResult::Unreadable;
     }
-    struct stat st {};
+    if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) {
+        error = "a link to nothing readable: " + ErrnoText(errno);
+        return ReadResult::Unreadable;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = "not a regular file";
+        return ReadResult::Unreadable;
+    }
+    // Non-blocking as well, should the name have been swapped for a FIFO meanwhile.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = ErrnoText(errno);
+        return ReadResult::Unreadable;
+    }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         error = "not a regular file";
         ::close(fd);
@@ -332,6 +319,8 @@ bool LoadLocked(const std::string& filePath, bool& saveNow) {
     g_path = filePath;
     g_values.clear();
     g_open = true;
+    g_saveBlocked = false;
+    g_saveBlockedLogged = false;
     RemoveLeftoverTemps(filePath);
 
     std::string text, error;
@@ -341,7 +330,11 @@ bool LoadLocked(const std::string& filePath, bool& saveNow) {
         return true;
     }
     if (r == ReadResult::Unreadable) {
-        Log::Error("Preferences: cannot read " + filePath + " (" + error + "); starting with defaults");
+        // The file may hold all the progress and the fault may pass (EMFILE,
+        // EIO, a permission put right): it stays exactly as it is.
+        g_saveBlocked = true;
+        Log::Error("Preferences: cannot read " + filePath + " (" + error +
+                   "); starting with defaults and saving nothing this run, the file is left as it is");
         return false;
     }
     std::vector<std::string> bad;
@@ -366,6 +359,14 @@ bool LoadLocked(const std::string& filePath, bool& saveNow) {
 }
 
 bool SaveLocked(std::unique_lock<std::mutex>& valuesLock) {
+    if (g_saveBlocked) {
+        if (!g_saveBlockedLogged) {
+            g_saveBlockedLogged = true;
+            Log::Error("Preferences: save refused, " + g_path +
+                       " could not be read and is not replaced; values kept in memory only");
+        }
+        return false;
+    }
     std::string text = Encode(g_values);
     std::string path = g_path;
     valuesLock.unlock();  // setters need not wait for the disk
@@ -437,6 +438,7 @@ void Preferences::Close() {
     g_values.clear();
     g_path.clear();
     g_open = false;
+    g_saveBlocked = false;
     g_batchDepth = 0;
     g_batchSaveDue = false;
 }
@@ -481,6 +483,16 @@ bool Preferences::HasKey(const std::string& key) {
     EnsureOpen();
     std::lock_guard<std::mutex> lock(g_mutex);
     return g_values.count(key) != 0;
+}
+
+Preferences::Kind Preferences::KindOf(const std::string& key) {
+    EnsureOpen();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_values.find(key);
+    if (it == g_values.end()) return Kind::None;
+    if (std::holds_alternative<int>(it->second)) return Kind::Int;
+    if (std::holds_alternative<float>(it->second)) return Kind::Float;
+    return Kind::String;
 }
 
 void Preferences::DeleteKey(const std::string& key) {

@@ -9,8 +9,11 @@
 // The store is a human-readable JSON file. Save() writes a temporary file next
 // to it, flushes it to the disk, renames it over the store and flushes the
 // folder, so the file on disk is always either the previous or the new store,
-// whenever the process dies. A store that cannot be read is renamed aside to
-// "<file>.corrupt-<n>" (never overwritten) and the game starts with defaults.
+// whenever the process dies. A store whose contents are damaged is renamed
+// aside to "<file>.corrupt-<n>" (never overwritten) and the game starts with
+// defaults. A store that is there but cannot be read at all (no permission, an
+// I/O error, not a regular file) is left untouched: the game starts with
+// defaults and Save() refuses to replace it for as long as that store is open.
 //
 // Until Open() is called, the store is Application::persistentDataPath() +
 // "/prefs.json", opened on first use. All functions may be called from any
@@ -41,6 +44,10 @@ public:
     static std::string GetString(const std::string& key, const std::string& def = "");
 
     static bool HasKey(const std::string& key);
+    // The type a key holds (None when it holds nothing), for readers that
+    // report a value of the wrong type instead of silently using a default.
+    enum class Kind { None, Int, Float, String };
+    static Kind KindOf(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 

@@ -11,6 +11,16 @@
 // at that moment). The worker threads only read the prepared quads and write
 // the target's pixels. Textures drawn must stay alive and unchanged until the
 // list finishes.
+//
+// A list given a DrawHistory redraws only what changed: it compares its items
+// with the ones the history kept from the last list for the same target and
+// draws only the rows that any differing item touches (old or new), merged
+// into a few bands. Every other row would come out the same, since the items
+// touching it are the same in the same order; so the picture is the same as
+// a full redraw. It falls back to a full redraw when the target changed size
+// or was drawn into by anything else since, or the list does not start with
+// a fill covering every pixel.
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Raster.h"
@@ -18,10 +28,19 @@
 
 namespace engine {
 
+// Rows y0 <= y < y1 (y up).
+struct RowSpan {
+    int y0 = 0, y1 = 0;
+    bool operator==(const RowSpan&) const = default;
+};
+
+struct DrawHistory;
+
 class DrawList {
 public:
-    // Starts recording draws aimed at `target` on this thread.
-    explicit DrawList(Texture& target);
+    // Starts recording draws aimed at `target` on this thread; with a
+    // history, finishing redraws only the rows that changed since its last list.
+    explicit DrawList(Texture& target, DrawHistory* history = nullptr);
     // Finishes the list when it has not been finished yet.
     ~DrawList();
     DrawList(const DrawList&) = delete;
@@ -41,17 +60,46 @@ public:
     struct Op {
         bool fill = false;
         Color32 colour;
+        const Texture* texture = nullptr;  // the texture sampled, and the picture it held
+        uint64_t textureVersion = 0;
         PreparedQuad quad;
+        // Draws the same pixels as `o` wherever it is drawn.
+        bool Same(const Op& o) const;
     };
 
 private:
     // Draws the items recorded so far and empties the list (recording goes on).
     void Flush();
+    // Draws the recorded items into the given rows.
+    void DrawSpans(const std::vector<RowSpan>& spans);
 
     Texture& target_;
     std::vector<Op> ops_;
     DrawList* previous_ = nullptr;
+    DrawHistory* history_ = nullptr;
     bool recording_ = true;
+    bool flushed_ = false;  // drawn in parts already: a partial redraw cannot follow
 };
+
+// What the last list with this history drew, kept for the next one.
+struct DrawHistory {
+    std::vector<DrawList::Op> ops;
+    uint64_t targetVersion = 0;  // the target's version right after that list
+    int width = 0, height = 0;
+    bool valid = false;
+    // Rows the last list redrew, bottom first, merged; empty when it drew nothing.
+    std::vector<RowSpan> changed;
+    // Forgets the last list: the next one draws in full.
+    void Clear() {
+        valid = false;
+        ops.clear();
+        changed.clear();
+    }
+};
+
+// The rows any item of `before` or `now` that does not appear in the other
+// (matched in order) touches, merged into few spans, for a `height`-row target.
+std::vector<RowSpan> ChangedRows(const std::vector<DrawList::Op>& before, const std::vector<DrawList::Op>& now,
+                                 int height);
 
 }  // namespace engine

@@ -512,6 +512,21 @@ void GeneralRows(const PreparedQuad& q, uint8_t* base, int W, int H, int ya, int
 
 }  // namespace
 
+bool PreparedQuad::Same(const PreparedQuad& o) const {
+    const float f[] = {inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty, local.x, local.y, local.width, local.height,
+                       invW, invH, ds, dt, fu0, fus, fv0, fvt, radial.centre.x, radial.centre.y, radial.startDeg,
+                       radial.amount, radSpan};
+    const float g[] = {o.inv.a, o.inv.b, o.inv.c, o.inv.d, o.inv.tx, o.inv.ty, o.local.x, o.local.y,
+                       o.local.width, o.local.height, o.invW, o.invH, o.ds, o.dt, o.fu0, o.fus, o.fv0, o.fvt,
+                       o.radial.centre.x, o.radial.centre.y, o.radial.startDeg, o.radial.amount, o.radSpan};
+    for (size_t i = 0; i < sizeof f / sizeof f[0]; ++i)
+        if (!SameBits(f[i], g[i])) return false;
+    return box.x0 == o.box.x0 && box.y0 == o.box.y0 && box.x1 == o.box.x1 && box.y1 == o.box.y1 && src == o.src &&
+           TW == o.TW && TH == o.TH && tx0 == o.tx0 && tx1 == o.tx1 && ty0 == o.ty0 && ty1 == o.ty1 && tr == o.tr &&
+           tg == o.tg && tb == o.tb && tA == o.tA && cut == o.cut && exact == o.exact &&
+           axisAligned == o.axisAligned && radial.clockwise == o.radial.clockwise;
+}
+
 bool PrepareQuad(int targetW, int targetH, const Affine2& toScreen, Rect local, const QuadPaint& paint,
                  PixelRect clip, PreparedQuad& q) {
     if (local.width <= 0 || local.height <= 0 || paint.tint.a <= 0) return false;
@@ -529,7 +544,7 @@ bool PrepareQuad(int targetW, int targetH, const Affine2& toScreen, Rect local, 
     q.inv = inv;
     q.local = local;
     const Texture* tex = paint.texture;
-    if (tex && (tex->width() <= 0 || tex->pixels().empty())) tex = nullptr;
+    if (tex && (tex->width() <= 0 || !tex->hasPixels())) tex = nullptr;
     // Tint as 0..256 factors; alpha folded into the colour (premultiplied).
     const float ta = Clamp01(paint.tint.a);
     q.tr = static_cast<unsigned>(Clamp01(paint.tint.r) * ta * 256.f + 0.5f);

@@ -81,6 +81,8 @@ struct PreparedQuad {
     bool cut = false, exact = false, axisAligned = false;
     RadialCut radial;
     float radSpan = 360;
+    // Every field the same (floats bit for bit): draws the same pixels.
+    bool Same(const PreparedQuad& o) const;
 };
 
 // Works out how `local` mapped by `toScreen` lands on a `targetW` x `targetH`

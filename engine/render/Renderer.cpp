@@ -4,14 +4,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/BatchSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasBatch.h"
-#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -26,6 +24,7 @@ struct Collect {
     std::vector<Camera*> cameras;
     std::vector<DrawBatch> sprites;
     std::vector<DrawBatch> canvases;
+    std::vector<int> canvasLayers;  // object layer of each entry of `canvases`
     int counter = 0;
 };
 
@@ -39,8 +38,11 @@ void Walk(GameObject* go, Collect& c) {
         } else if (auto* sr = dynamic_cast<SpriteRenderer*>(comp)) {
             if (sr->sprite && sr->sprite->texture())
                 c.sprites.push_back({sr->sortingLayerIndex(), sr->sortingOrder, h, sr, nullptr});
-        } else if (auto* cv = dynamic_cast<Canvas*>(comp)) {
-            if (cv->isBatchRoot()) c.canvases.push_back({cv->sortingLayerIndex(), cv->sortingOrder, h, nullptr, cv});
+        } else if (auto* b = dynamic_cast<BatchSource*>(comp)) {
+            if (b->drawsAsBatch()) {
+                c.canvases.push_back({b->batchSortingLayer(), b->batchSortingOrder(), h, nullptr, b});
+                c.canvasLayers.push_back(go->layer());
+            }
         }
     }
     for (int i = 0; i < go->childCount(); ++i) Walk(go->child(i), c);
@@ -75,17 +77,18 @@ FramePlan Renderer::BuildPlan() const {
         pass.camera = cam;
         for (auto& s : c.sprites)
             if (cam->SeesLayer(s.sprite->gameObject()->layer())) pass.items.push_back(s);
-        for (auto& cv : c.canvases) {
-            if (cv.canvas->drawsAsOverlay()) continue;
-            if (cv.canvas->renderCamera() != cam) continue;
-            if (!cam->SeesLayer(cv.canvas->gameObject()->layer())) continue;
+        for (size_t i = 0; i < c.canvases.size(); ++i) {
+            const DrawBatch& cv = c.canvases[i];
+            if (cv.batch->drawsAsOverlay()) continue;
+            if (cv.batch->renderCamera() != cam) continue;
+            if (!cam->SeesLayer(c.canvasLayers[i])) continue;
             pass.items.push_back(cv);
         }
         SortBatches(pass.items);
         plan.passes.push_back(std::move(pass));
     }
     for (auto& cv : c.canvases)
-        if (cv.canvas->drawsAsOverlay()) plan.overlays.push_back(cv);
+        if (cv.batch->drawsAsOverlay()) plan.overlays.push_back(cv);
     SortBatches(plan.overlays);
     return plan;
 }
@@ -113,16 +116,13 @@ void Renderer::DrawBatchItem(const DrawBatch& b, Camera* cam, Texture& target) c
         DrawQuad(target, toScreen, sr->localRect(), paint);
         return;
     }
-    std::vector<UIDrawItem> items;
-    CollectCanvasBatch(b.canvas, items);
-    for (auto& it : items)
-        if (it.visible && it.alpha > 0) it.graphic->Draw(target, it.toScreen, it.clip, it.alpha);
+    b.batch->DrawBatch(target);
 }
 
-void Renderer::Render(Texture& target) const {
+void Renderer::Render(Texture& target, DrawHistory* history) const {
     FramePlan plan = BuildPlan();
     // Everything below only records; the pixels are drawn in bands at the end.
-    DrawList list(target);
+    DrawList list(target, history);
     ClearTarget(target, Color::Black());
     for (auto& pass : plan.passes) {
         TargetSizeScope scope(pass.camera, target);
@@ -153,7 +153,7 @@ void Renderer::RenderCamera(Camera* camera, Texture& target) const {
 const Texture& Renderer::RenderFrame() {
     if (frame_.width() != Screen::width() || frame_.height() != Screen::height())
         frame_.Resize(Screen::width(), Screen::height());
-    Render(frame_);
+    Render(frame_, &history_);
     return frame_;
 }
 

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
+class BatchSource;
 class Camera;
-class Canvas;
 class SpriteRenderer;
 
 struct DrawBatch {
@@ -22,7 +23,7 @@ struct DrawBatch {
     int order = 0;
     int hierarchy = 0;
     SpriteRenderer* sprite = nullptr;  // one of these two
-    Canvas* canvas = nullptr;
+    BatchSource* batch = nullptr;      // a canvas
 };
 
 struct FramePlan {
@@ -40,19 +41,28 @@ public:
 
     // What a frame draws now, in order.
     FramePlan BuildPlan() const;
-    // Draws a frame into `target` (screen-sized targets give the screen's picture).
-    void Render(Texture& target) const;
+    // Draws a frame into `target` (screen-sized targets give the screen's
+    // picture). With a history only the rows that changed since the history's
+    // last frame are drawn (the picture is the same).
+    void Render(Texture& target, DrawHistory* history = nullptr) const;
     // Draws one camera's pass only (off-screen targets of any size).
     void RenderCamera(Camera* camera, Texture& target) const;
-    // Draws into the renderer's own frame, sized to the screen, and returns it.
+    // Draws into the renderer's own frame, sized to the screen, and returns
+    // it. Only the rows whose draws changed since the last call are drawn.
     const Texture& RenderFrame();
     const Texture& frame() const { return frame_; }
+    // Rows the last RenderFrame redrew (y up, merged, bottom first): empty
+    // when the frame came out as before.
+    const std::vector<RowSpan>& changedRows() const { return history_.changed; }
+    // The next RenderFrame draws everything.
+    void ForgetFrame() { history_.Clear(); }
     // Renders a frame and saves it (PNG, or JPEG for .jpg/.jpeg).
     bool SaveFrame(const std::string& file);
 
 private:
     void DrawBatchItem(const DrawBatch& b, Camera* cam, Texture& target) const;
     Texture frame_;
+    DrawHistory history_;
 };
 
 }  // namespace engine

@@ -48,6 +48,7 @@ private:
 
 template <>
 struct ResourceLoader<Sprite> {
+    static constexpr bool kReleaseWhenUnused = true;
     static std::vector<std::string> Extensions() { return ResourceLoader<Texture>::Extensions(); }
     static std::shared_ptr<Sprite> Load(const std::string& file, const std::string& path);
 };

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <fstream>
@@ -38,28 +39,63 @@ void AppendBytes(void* ctx, void* data, int size) {
 
 Color32 Color32::From(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
+uint64_t Texture::NextVersion() {
+    static std::atomic<uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 Texture::Texture(int w, int h, Color32 fill) { Resize(w, h, fill); }
 
 void Texture::Resize(int w, int h, Color32 fill) {
     width_ = std::max(1, w);
     height_ = std::max(1, h);
+    straightDropped_ = false;
     pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
     Fill(fill);
 }
 
 const uint8_t* Texture::premultiplied() const {
-    if (premulVersion_ != version_ || premul_.size() != pixels_.size()) {
-        premul_.resize(pixels_.size());
-        for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
-            unsigned a = pixels_[i + 3];
-            premul_[i] = static_cast<uint8_t>((pixels_[i] * a + 127) / 255);
-            premul_[i + 1] = static_cast<uint8_t>((pixels_[i + 1] * a + 127) / 255);
-            premul_[i + 2] = static_cast<uint8_t>((pixels_[i + 2] * a + 127) / 255);
-            premul_[i + 3] = static_cast<uint8_t>(a);
+    if (straightDropped_) return premul_.data();
+    if (premulVersion_ != version_ || (!premulShared_ && premul_.size() != pixels_.size())) {
+        bool opaque = true;
+        for (size_t i = 3; i < pixels_.size() && opaque; i += 4) opaque = pixels_[i] == 255;
+        premulShared_ = opaque;
+        if (opaque) {
+            // Colour times full alpha is the colour: no second copy.
+            std::vector<uint8_t>().swap(premul_);
+        } else {
+            premul_.resize(pixels_.size());
+            for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
+                unsigned a = pixels_[i + 3];
+                premul_[i] = static_cast<uint8_t>((pixels_[i] * a + 127) / 255);
+                premul_[i + 1] = static_cast<uint8_t>((pixels_[i + 1] * a + 127) / 255);
+                premul_[i + 2] = static_cast<uint8_t>((pixels_[i + 2] * a + 127) / 255);
+                premul_[i + 3] = static_cast<uint8_t>(a);
+            }
         }
         premulVersion_ = version_;
     }
-    return premul_.data();
+    return premulShared_ ? pixels_.data() : premul_.data();
+}
+
+void Texture::KeepPremultipliedOnly() {
+    if (pixels_.empty()) return;
+    premultiplied();
+    if (premulShared_) return;
+    std::vector<uint8_t>().swap(pixels_);
+    straightDropped_ = true;
+}
+
+void Texture::RestoreStraight() const {
+    pixels_.resize(premul_.size());
+    for (size_t i = 0; i + 3 < premul_.size(); i += 4) {
+        const unsigned a = premul_[i + 3];
+        for (int c = 0; c < 3; ++c)
+            pixels_[i + c] = a ? static_cast<uint8_t>(std::min(255u, (premul_[i + c] * 255u + a / 2) / a)) : 0;
+        pixels_[i + 3] = static_cast<uint8_t>(a);
+    }
+    straightDropped_ = false;
+    // premul_ still matches the version: it stays what drawing samples.
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
@@ -75,17 +111,22 @@ void Texture::SetPixel(int x, int y, Color32 c) {
     p[1] = c.g;
     p[2] = c.b;
     p[3] = c.a;
-    ++version_;
+    version_ = NextVersion();
 }
 
 void Texture::Fill(Color32 c) {
     uint32_t word;
     const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
     std::memcpy(&word, bytes, 4);
+    if (straightDropped_) {
+        // Every pixel is replaced: nothing to bring back first.
+        pixels_.resize(premul_.size());
+        straightDropped_ = false;
+    }
     size_t n = pixels_.size() / 4;
     uint8_t* p = pixels_.data();
     for (size_t i = 0; i < n; ++i) std::memcpy(p + i * 4, &word, 4);
-    ++version_;
+    version_ = NextVersion();
 }
 
 std::shared_ptr<Texture> Texture::Decode(const std::vector<unsigned char>& bytes, const std::string& what) {
@@ -141,6 +182,7 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& file) {
 
 std::vector<unsigned char> Texture::EncodePNG() const {
     std::vector<unsigned char> out;
+    EnsureStraight();
     if (pixels_.empty()) return out;
     stbi_write_png_to_func(AppendBytes, &out, width_, height_, 4, pixels_.data(), width_ * 4);
     return out;
@@ -148,6 +190,7 @@ std::vector<unsigned char> Texture::EncodePNG() const {
 
 std::vector<unsigned char> Texture::EncodeJPG(int quality) const {
     std::vector<unsigned char> out;
+    EnsureStraight();
     if (pixels_.empty()) return out;
     stbi_write_jpg_to_func(AppendBytes, &out, width_, height_, 4, pixels_.data(), std::clamp(quality, 1, 100));
     return out;
@@ -178,7 +221,11 @@ bool Texture::Save(const std::string& file) const {
 
 std::shared_ptr<Texture> ResourceLoader<Texture>::Load(const std::string& file, const std::string& path) {
     auto tex = Texture::LoadFile(file);
-    if (tex) tex->resourcePath = path;
+    if (tex) {
+        tex->resourcePath = path;
+        // Packaged pictures are drawn, not read: one copy is enough.
+        tex->KeepPremultipliedOnly();
+    }
     return tex;
 }
 

@@ -32,19 +32,35 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     // Top row first, 4 bytes per pixel. The writable views count as a change.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const std::vector<uint8_t>& pixels() const {
+        EnsureStraight();
+        return pixels_;
+    }
     std::vector<uint8_t>& pixels() {
-        ++version_;
+        EnsureStraight();
+        version_ = NextVersion();
         return pixels_;
     }
     uint8_t* row(int topRow) {
-        ++version_;
+        EnsureStraight();
+        version_ = NextVersion();
         return pixels_.data() + static_cast<size_t>(topRow) * width_ * 4;
     }
-    const uint8_t* row(int topRow) const { return pixels_.data() + static_cast<size_t>(topRow) * width_ * 4; }
+    const uint8_t* row(int topRow) const {
+        EnsureStraight();
+        return pixels_.data() + static_cast<size_t>(topRow) * width_ * 4;
+    }
+    // Whether there is a picture (a texture made by default has none).
+    bool hasPixels() const { return !pixels_.empty() || straightDropped_; }
     // The pixels with colour multiplied by alpha (what drawing samples), kept
-    // until the texture changes.
+    // until the texture changes. An opaque texture's are its own pixels.
     const uint8_t* premultiplied() const;
+    // Keeps one copy only, the premultiplied one (loaded assets, which are
+    // drawn and not read): the straight pixels are freed, and made again from
+    // the premultiplied ones (colour under alpha 0 lost) if anything asks.
+    void KeepPremultipliedOnly();
+    // Bytes of pixel memory held now (both copies when both are kept).
+    size_t memoryBytes() const { return pixels_.capacity() + premul_.capacity(); }
 
     // (x, y) with y from the bottom; outside the texture reads clear.
     Color32 GetPixel(int x, int y) const;
@@ -66,20 +82,30 @@ public:
     // (and an error line) when the file cannot be written.
     bool Save(const std::string& file) const;
 
-    // Bumped on every change through the setters; caches compare it.
+    // Changes on every change through the setters; caches compare it. No two
+    // contents ever share a version, across all textures (a copy shares its
+    // source's until either changes), so a version alone names a picture.
     uint64_t version() const { return version_; }
-    void Touch() { ++version_; }
+    void Touch() { version_ = NextVersion(); }
 
 private:
+    static uint64_t NextVersion();
+    void EnsureStraight() const {
+        if (straightDropped_) RestoreStraight();
+    }
+    void RestoreStraight() const;
     int width_ = 0, height_ = 0;
-    std::vector<uint8_t> pixels_;
-    uint64_t version_ = 0;
+    mutable std::vector<uint8_t> pixels_;
+    uint64_t version_ = NextVersion();
     mutable std::vector<uint8_t> premul_;
     mutable uint64_t premulVersion_ = ~0ull;
+    mutable bool premulShared_ = false;    // opaque: the premultiplied pixels are pixels_
+    mutable bool straightDropped_ = false;  // only premul_ holds the picture
 };
 
 template <>
 struct ResourceLoader<Texture> {
+    static constexpr bool kReleaseWhenUnused = true;
     static std::vector<std::string> Extensions() { return {".png", ".jpg", ".jpeg"}; }
     static std::shared_ptr<Texture> Load(const std::string& file, const std::string& path);
 };

@@ -36,8 +36,16 @@ public:
     int tileCount() const { return static_cast<int>(cells_.size()); }
     // Occupied cells in the order they were given.
     const std::vector<Vec2i>& cells() const { return cells_; }
+    // Occupied cells row by row from the bottom up, each row left to right.
+    std::vector<Vec2i> SortedCells() const;
 
-    // "cells": [[x, y], ...] on layer z = 0.
+    // Cells lie within plus or minus this on both axes; the data's cells
+    // beyond it are refused, so sums over coordinates never overflow.
+    static constexpr int kMaxCoordinate = 1 << 20;
+
+    // "cells": [[x, y], ...] on layer z = 0, whole numbers within
+    // kMaxCoordinate; other entries are left out with an error line, and a
+    // cell listed twice counts once.
     void VisitFields(FieldVisitor& v) override;
 
 private:

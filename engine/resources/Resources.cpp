@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -36,28 +37,37 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// One walk of the folder; each file's path relative to it comes from the walk
+// itself (the walk's paths start with the folder as given), so no file is
+// resolved on disk.
 void BuildIndex(Index& idx) {
     idx.files.clear();
     idx.folders.clear();
     idx.built = true;
-    fs::path base(Resources::resourcesRoot());
+    const std::string baseStr = Resources::resourcesRoot();
+    fs::path base(baseStr);
     std::error_code ec;
     if (!fs::is_directory(base, ec)) {
-        Log::Error("packaged resources folder missing: " + base.string());
+        Log::Error("packaged resources folder missing: " + baseStr);
         return;
     }
     for (auto it = fs::recursive_directory_iterator(base, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        fs::path rel = fs::relative(it->path(), base, ec);
-        std::string relStr = rel.generic_string();
-        std::string key = Resources::NormalizeResourcePath(relStr);
-        idx.files[key].push_back(it->path().string());
-        std::string folder = rel.parent_path().generic_string();
-        auto& list = idx.folders[folder];
-        if (std::find(list.begin(), list.end(), key) == list.end()) list.push_back(key);
+        std::string full = it->path().string();
+        if (full.compare(0, baseStr.size(), baseStr) != 0) continue;  // never: the walk starts there
+        size_t from = baseStr.size();
+        while (from < full.size() && full[from] == '/') ++from;
+        std::string rel = full.substr(from);
+        std::string key = Resources::NormalizeResourcePath(rel);
+        idx.files[key].push_back(std::move(full));
+        size_t slash = key.rfind('/');
+        idx.folders[slash == std::string::npos ? std::string() : key.substr(0, slash)].push_back(key);
     }
-    for (auto& [k, v] : idx.folders) std::sort(v.begin(), v.end());
+    for (auto& [k, v] : idx.folders) {
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+    }
 }
 
 const std::vector<std::string>& TextExtensions() {
@@ -185,6 +195,47 @@ Resources::CacheMap& Resources::Cache() {
 std::mutex& Resources::CacheMutex() {
     static std::mutex m;
     return m;
+}
+
+int Resources::ReleaseUnused() {
+    int n = 0;
+    {
+        std::lock_guard<std::mutex> lock(CacheMutex());
+        auto& c = Cache();
+        // Dropping a sprite may leave its image held by the cache alone: repeat.
+        for (int round = 1; round > 0; n += round) {
+            round = 0;
+            for (auto it = c.begin(); it != c.end();) {
+                if (it->second.releasable && it->second.resource.use_count() == 1) {
+                    it = c.erase(it);  // its destructor calls nothing back here
+                    ++round;
+                } else {
+                    ++it;
+                }
+            }
+        }
+    }
+    if (n > 0) Log::Debug(Log::Cat("Resources: released ", n, " resources no scene uses"));
+    return n;
+}
+
+void Resources::ReleaseUnusedAfterSceneLoads() {
+    // Lives with the engine's hooks; an Engine::Reset() drops both.
+    // The old scene's objects are freed at the end of the frame of the load,
+    // or of the next frame when the load happened between frames: the two
+    // frame starts after a load both release.
+    auto starts = std::make_shared<int>(0);
+    Engine::Get().AddSceneLoaded([starts](Scene&) { *starts = 2; });
+    Engine::Get().AddPreFrameHook([starts] {
+        if (*starts == 0) return;
+        --*starts;
+        ReleaseUnused();
+    });
+}
+
+size_t Resources::cachedCount() {
+    std::lock_guard<std::mutex> lock(CacheMutex());
+    return Cache().size();
 }
 
 void Resources::ClearCache() {

@@ -5,8 +5,11 @@
 //     dropped before the lookup;
 //   packaged assets, addressed by path WITH extension ("ConfigData/x.json").
 // Lookups that miss return nothing and never throw. Typed resources (textures,
-// sounds, templates...) plug in through ResourceLoader<T> and are loaded once
-// and kept for the run.
+// sounds, templates...) plug in through ResourceLoader<T> and are loaded once,
+// when first asked for. They are kept for the run, except the types whose
+// loader says `static constexpr bool kReleaseWhenUnused = true;` (decoded
+// images): those are dropped by ReleaseUnused() once nothing but the cache
+// holds them, and loaded again when asked for again.
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +28,12 @@ namespace engine {
 //   };
 template <typename T>
 struct ResourceLoader;
+
+template <typename T>
+constexpr bool ReleaseWhenUnused() {
+    if constexpr (requires { ResourceLoader<T>::kReleaseWhenUnused; }) return ResourceLoader<T>::kReleaseWhenUnused;
+    else return false;
+}
 
 class Resources {
 public:
@@ -61,23 +70,37 @@ public:
             std::lock_guard<std::mutex> lock(CacheMutex());
             auto& c = Cache();
             auto it = c.find({std::type_index(typeid(T)), key});
-            if (it != c.end()) return std::static_pointer_cast<T>(it->second);
+            if (it != c.end()) return std::static_pointer_cast<T>(it->second.resource);
         }
         auto file = FindResourceFile(key, ResourceLoader<T>::Extensions());
         if (!file) return nullptr;
         std::shared_ptr<T> res = ResourceLoader<T>::Load(*file, key);
         if (!res) return nullptr;
         std::lock_guard<std::mutex> lock(CacheMutex());
-        Cache()[{std::type_index(typeid(T)), key}] = res;
+        Cache()[{std::type_index(typeid(T)), key}] = {res, ReleaseWhenUnused<T>()};
         return res;
     }
     // Drops every cached typed resource and the file index (tests).
     static void ClearCache();
+    // Drops the cached resources of the releasable types that nothing but the
+    // cache holds (also those only held by other such resources, as an image
+    // by a sprite made of it); returns how many were dropped.
+    static int ReleaseUnused();
+    // From now on, ReleaseUnused() runs at the starts of the two frames after
+    // each scene load, by when the old scene's objects are freed: the images
+    // only the old scene used are dropped. Call again after an Engine::Reset().
+    static void ReleaseUnusedAfterSceneLoads();
+    // Cached typed resources (of every type).
+    static size_t cachedCount();
 
     static std::string ReadFile(const std::string& file, bool* ok = nullptr);
 
 private:
-    using CacheMap = std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>;
+    struct Cached {
+        std::shared_ptr<void> resource;
+        bool releasable = false;
+    };
+    using CacheMap = std::map<std::pair<std::type_index, std::string>, Cached>;
     static CacheMap& Cache();
     static std::mutex& CacheMutex();
 };

@@ -220,6 +220,22 @@ bool ScenarioRunner::RunLine(const std::string& line) {
         }
         return true;
     }
+    if (cmd == "wait_for") {
+        // Frames until the object exists (active or not); none when it already does.
+        float s;
+        if (!need(2) || !ParseFloat(t[2], s) || !(s >= 0) || !std::isfinite(s))
+            return Fail("wait_for needs PATH SECONDS");
+        if (!(dt_ > 0) || !std::isfinite(dt_)) return Fail("the frame time must be above 0");
+        ++checks_;
+        double end = eng.unscaledTime() + s - 1e-9;
+        while (!FindAny(t[1])) {
+            if (eng.unscaledTime() >= end) return Fail(t[1] + " did not appear within " + t[2] + " s");
+            double before = eng.unscaledTime();
+            StepFrame();
+            if (!(eng.unscaledTime() > before)) return Fail("a frame of the wait did not advance the time");
+        }
+        return true;
+    }
     if (cmd == "frames") {
         long long n;
         if (!need(1) || !ParseInt(t[1], n) || n < 0) return Fail("frames needs a count");

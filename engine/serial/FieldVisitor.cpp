@@ -1,5 +1,9 @@
 #include "engine/serial/FieldVisitor.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -13,13 +17,22 @@ void FieldVisitor::BadField(const char* name, const Json& j) const {
 void ReportMissing(const std::string& path) { Log::Error("missing resource: " + path); }
 
 namespace detail {
+namespace {
+// A number that fits a float (NaN, infinities and anything beyond FLT_MAX do not).
+bool FitsFloat(const Json& j) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= static_cast<double>(FLT_MAX);
+}
+}  // namespace
+
 bool ReadFloats(const Json& j, float* out, size_t n, size_t minN) {
     if (j.is_array()) {
         if (j.size() < minN || j.size() > n) return false;
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) return false;
+            if (!FitsFloat(j[i])) return false;
         }
-        for (size_t i = 0; i < j.size(); ++i) out[i] = j[i].get<float>();
+        for (size_t i = 0; i < j.size(); ++i) out[i] = static_cast<float>(j[i].get<double>());
         return true;
     }
     if (j.is_object()) {
@@ -28,11 +41,32 @@ bool ReadFloats(const Json& j, float* out, size_t n, size_t minN) {
         for (size_t i = 0; i < n && i < 4; ++i) {
             auto it = j.find(keys[i]);
             if (it == j.end()) continue;
-            if (!it->is_number()) return false;
-            out[i] = it->get<float>();
+            if (!FitsFloat(*it)) return false;
+            out[i] = static_cast<float>(it->get<double>());
             any = true;
         }
         return any;
+    }
+    return false;
+}
+
+bool ReadInt(const Json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        if (j.get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)) return false;
+        out = static_cast<int>(j.get<unsigned long long>());
+        return true;
+    }
+    if (j.is_number_integer()) {
+        const long long v = j.get<long long>();
+        if (v < INT_MIN || v > INT_MAX) return false;
+        out = static_cast<int>(v);
+        return true;
+    }
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
+        if (!std::isfinite(d) || d != std::trunc(d) || d < INT_MIN || d > INT_MAX) return false;
+        out = static_cast<int>(d);
+        return true;
     }
     return false;
 }
@@ -69,7 +103,7 @@ bool Serializer<Color>::Read(const Json& j, Color& v, SerialContext&) {
         Color c = v;
         auto get = [&](const char* k, float& out) {
             auto it = j.find(k);
-            if (it != j.end() && it->is_number()) out = it->get<float>();
+            if (it != j.end() && detail::FitsFloat(*it)) out = static_cast<float>(it->get<double>());
         };
         get("r", c.r);
         get("g", c.g);

@@ -14,9 +14,12 @@
 // object dumps (write). A missing field keeps its value; a field of the wrong
 // JSON type keeps its value and logs an error naming the field. New field types
 // specialise Serializer<T>.
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -91,9 +94,28 @@ template <typename T>
 struct Serializer<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void Write(Json& j, const T& v, SerialContext&) { j = v; }
     static bool Read(const Json& j, T& v, SerialContext&) {
+        // Numbers outside the range of T are refused (never wrapped or cut).
         if (j.is_number()) {
-            if constexpr (std::is_integral_v<T>) v = static_cast<T>(j.is_number_float() ? j.get<double>() : j.get<long long>());
-            else v = j.get<T>();
+            if constexpr (std::is_integral_v<T>) {
+                if (j.is_number_float()) {
+                    const double d = j.get<double>();
+                    const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+                    if (!(d < limit && d > (std::is_signed_v<T> ? -limit - 1 : -1.0))) return false;
+                    v = static_cast<T>(d);
+                } else if (j.is_number_unsigned()) {
+                    const auto u = j.get<unsigned long long>();
+                    if (!std::in_range<T>(u)) return false;
+                    v = static_cast<T>(u);
+                } else {
+                    const auto i = j.get<long long>();
+                    if (!std::in_range<T>(i)) return false;
+                    v = static_cast<T>(i);
+                }
+            } else {
+                const double d = j.get<double>();
+                if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+                v = static_cast<T>(d);
+            }
             return true;
         }
         if (j.is_boolean()) {
@@ -150,13 +172,30 @@ struct Serializer<Vec2> {
     }
 };
 
+namespace detail {
+// A JSON number that is a whole number within the range of int (2.0 counts,
+// 2.5, 1e20 and 2147483648 do not).
+bool ReadInt(const Json& j, int& out);
+}
+
+// Integer pairs: [x, y] or {"x": .., "y": ..} of whole numbers within int;
+// anything else is refused and leaves `v` as it was.
 template <>
 struct Serializer<Vec2i> {
     static void Write(Json& j, const Vec2i& v, SerialContext&) { j = Json::array({v.x, v.y}); }
     static bool Read(const Json& j, Vec2i& v, SerialContext&) {
-        float f[2] = {float(v.x), float(v.y)};
-        if (!detail::ReadFloats(j, f, 2, 2)) return false;
-        v = {static_cast<int>(f[0]), static_cast<int>(f[1])};
+        Vec2i r = v;
+        if (j.is_array()) {
+            if (j.size() != 2 || !detail::ReadInt(j[0], r.x) || !detail::ReadInt(j[1], r.y)) return false;
+        } else if (j.is_object()) {
+            auto x = j.find("x"), y = j.find("y");
+            if (x == j.end() && y == j.end()) return false;
+            if (x != j.end() && !detail::ReadInt(*x, r.x)) return false;
+            if (y != j.end() && !detail::ReadInt(*y, r.y)) return false;
+        } else {
+            return false;
+        }
+        v = r;
         return true;
     }
 };

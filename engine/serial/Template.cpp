@@ -1,5 +1,6 @@
 #include "engine/serial/Template.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/Engine.h"
@@ -109,6 +110,30 @@ void ReadTransform(const Json& node, GameObject* obj, SerialContext& ctx) {
 std::string StringOr(const Json& node, const char* key, const std::string& def) {
     auto it = node.find(key);
     return it != node.end() && it->is_string() ? it->get<std::string>() : def;
+}
+
+// Nesting of arrays and objects in `j`, counted without recursion; stops
+// counting past `limit`.
+int JsonDepth(const Json& j, int limit) {
+    std::vector<std::pair<const Json*, int>> stack{{&j, 1}};
+    int deepest = 0;
+    while (!stack.empty()) {
+        auto [node, depth] = stack.back();
+        stack.pop_back();
+        if (!node->is_structured()) continue;
+        deepest = std::max(deepest, depth);
+        if (deepest > limit) return deepest;
+        for (const Json& child : *node) stack.push_back({&child, depth + 1});
+    }
+    return deepest;
+}
+
+// Templates and scenes are built by recursion over their nodes; a document
+// nested deeper than this is refused before anything is built.
+bool TooDeep(const Json& j, const std::string& what) {
+    if (JsonDepth(j, Template::kMaxNesting) <= Template::kMaxNesting) return false;
+    Log::Error(what + ": nested deeper than " + std::to_string(Template::kMaxNesting) + " levels; refused");
+    return true;
 }
 
 struct Shared {
@@ -301,6 +326,7 @@ std::shared_ptr<Template> Template::FromJson(Json j, const std::string& path) {
         Log::Error("template " + path + ": not a JSON object");
         return nullptr;
     }
+    if (TooDeep(j, "template " + path)) return nullptr;
     auto t = std::make_shared<Template>();
     t->json_ = std::move(j);
     t->resourcePath = path;
@@ -371,6 +397,7 @@ void RegisterTemplateScene(const std::string& name, int buildIndex, const std::s
             Log::Error("scene " + name + ": malformed scene file " + scenePath);
             return;
         }
+        if (TooDeep(j, "scene " + name)) return;
         for (auto& root : j["roots"]) {
             Shared shared;
             BuildAndWake(root, nullptr, shared, scenePath);

@@ -28,7 +28,13 @@ namespace engine {
 
 class Template : public Asset {
 public:
-    // Null (and an error line) when the JSON is not an object node.
+    // Deepest nesting of arrays and objects a template or scene file may
+    // have (a node and its "children" are two levels): far above any real
+    // layout, far below what the builder's recursion can take.
+    static constexpr int kMaxNesting = 1000;
+
+    // Null (and an error line) when the JSON is not an object node or is
+    // nested deeper than kMaxNesting.
     static std::shared_ptr<Template> FromJson(Json j, const std::string& path = {});
     static std::shared_ptr<Template> Parse(const std::string& text, const std::string& path = {});
     // A packaged template by path without extension (".prefab" parts dropped).

@@ -13,7 +13,18 @@ TweenManager& TweenManager::Get() {
 
 bool TweenManager::DriverLost() const { return driverToken_.expired(); }
 
+bool TweenManager::Busy() const {
+    if (DriverLost()) return false;
+    const bool timeRuns = Engine::Get().timeScale() > 0;
+    for (auto& t : live_)
+        if (t->active() && !t->nested() && !t->paused() && (timeRuns || t->ignoresTimeScale())) return true;
+    return false;
+}
+
 void TweenManager::EnsureDriver() {
+    // A running tween changes something every frame: idle loops keep stepping.
+    static const int busyCheck = Engine::AddBusyCheck([] { return TweenManager::Get().Busy(); });
+    (void)busyCheck;
     if (!DriverLost()) return;
     // No hook: first use, or the engine was reset and dropped it together with
     // the world the old tweens belonged to.

@@ -28,6 +28,8 @@ public:
     int Count();
     // Every tween dies silently.
     void KillAll();
+    // Whether a tween is running now (alive, not paused, its clock moving).
+    bool Busy() const;
 
 private:
     TweenManager() = default;

@@ -7,8 +7,10 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
+#include "engine/ui/CanvasBatch.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -121,6 +123,13 @@ void Canvas::Refresh() {
 void Canvas::RefreshAll() {
     for (auto* c : Engine::Get().FindObjectsOfType<Canvas>())
         if (c->enabled()) c->Refresh();
+}
+
+void Canvas::DrawBatch(Texture& target) {
+    std::vector<UIDrawItem> items;
+    CollectCanvasBatch(this, items);
+    for (auto& it : items)
+        if (it.visible && it.alpha > 0) it.graphic->Draw(target, it.toScreen, it.clip, it.alpha);
 }
 
 void Canvas::Awake() {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/render/BatchSource.h"
 #include "engine/render/Raster.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ namespace engine {
 class Camera;
 class RectTransform;
 
-class Canvas : public Component {
+class Canvas : public Component, public BatchSource {
     ENGINE_COMPONENT(Canvas)
 public:
     enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -44,8 +45,8 @@ public:
     float scaleFactor() const;
     // The camera that draws this canvas's batch; null for overlay drawing
     // (overlay canvases and camera canvases without a camera).
-    Camera* renderCamera() const;
-    bool drawsAsOverlay() const;
+    Camera* renderCamera() const override;
+    bool drawsAsOverlay() const override;
     // Canvas units to screen pixels for the canvas's world space.
     Affine2 worldToScreen() const;
 
@@ -53,6 +54,12 @@ public:
     void Refresh();
     // Every loaded root canvas.
     static void RefreshAll();
+
+    // Drawing as a batch among the sprites.
+    bool drawsAsBatch() const override { return isBatchRoot(); }
+    int batchSortingLayer() const override { return sortingLayerIndex(); }
+    int batchSortingOrder() const override { return sortingOrder; }
+    void DrawBatch(Texture& target) override;
 
     void Awake() override;
     void OnEnable() override;

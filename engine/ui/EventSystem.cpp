@@ -57,13 +57,14 @@ std::vector<GameObject*> Hits(Vec2 p, bool firstOnly) {
     std::vector<GameObject*> out;
     FramePlan plan = Renderer::Get().BuildPlan();
     for (auto it = plan.overlays.rbegin(); it != plan.overlays.rend(); ++it) {
-        HitsOfBatch(it->canvas, p, out, firstOnly);
+        HitsOfBatch(dynamic_cast<Canvas*>(it->batch), p, out, firstOnly);
         if (firstOnly && !out.empty()) return out;
     }
     for (auto pass = plan.passes.rbegin(); pass != plan.passes.rend(); ++pass) {
         for (auto it = pass->items.rbegin(); it != pass->items.rend(); ++it) {
-            if (!it->canvas) continue;
-            HitsOfBatch(it->canvas, p, out, firstOnly);
+            auto* canvas = dynamic_cast<Canvas*>(it->batch);
+            if (!canvas) continue;
+            HitsOfBatch(canvas, p, out, firstOnly);
             if (firstOnly && !out.empty()) return out;
         }
     }

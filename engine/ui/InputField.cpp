@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Font.h"
@@ -40,12 +41,24 @@ void InputField::ActivateInputField() {
     if (InputField* other = gFocused.get(); other && other != this) other->DeactivateInputField();
     focused_ = true;
     gFocused = this;
+    // The keyboard reaches the field through the input layer.
+    Ref<InputField> self = this;
+    Input::FocusTextEntry(this, {[self](const std::string& t) {
+                                     if (auto* f = self.get()) f->TypeText(t);
+                                 },
+                                 [self] {
+                                     if (auto* f = self.get()) f->Backspace();
+                                 },
+                                 [self] {
+                                     if (auto* f = self.get()) f->DeactivateInputField();
+                                 }});
 }
 
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
     if (gFocused.get() == this) gFocused = nullptr;
+    Input::BlurTextEntry(this);
     onEndEdit.Invoke(text_);
 }
 

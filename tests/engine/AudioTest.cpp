@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <thread>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -423,3 +426,78 @@ TEST_F(AudioTest, ClipAndSourceFieldsComeFromTemplates) {
 }
 
 }  // namespace
+
+// The device opened in the background: nothing blocks the frames, sounds asked
+// for meanwhile make no error line, the looping music carries over to the
+// device once it is open, and a machine without a sound card stays silent.
+TEST_F(AudioTest, DeviceOpensInTheBackgroundWhileFramesRun) {
+    auto bg = Clip("bg", 2.0f);
+    auto click = Clip("click", 0.25f);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    SilentAudioSink* device = nullptr;
+    Audio::OpenDeviceInBackground([&](std::string&) -> std::unique_ptr<AudioSink> {
+        released.wait();
+        auto sink = std::make_unique<SilentAudioSink>();
+        device = sink.get();
+        return sink;
+    });
+    EXPECT_TRUE(Audio::deviceOpening());
+    AudioSource* music = Source("Music");
+    music->set_clip(bg);
+    music->set_loop(true);
+    music->Play();
+    Frames(3);  // the worker waits; the frames go on
+    Source("Sound")->PlayOneShot(click);
+    EXPECT_EQ(Audio::backend(), AudioBackend::Silent);
+    EXPECT_TRUE(Audio::deviceOpening());
+    release.set_value();
+    for (int i = 0; i < 200 && Audio::deviceOpening(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frames(1);
+    }
+    ASSERT_FALSE(Audio::deviceOpening());
+    EXPECT_EQ(Audio::backend(), AudioBackend::Mixer);
+    ASSERT_NE(device, nullptr);
+    auto plays = device->plays();
+    ASSERT_EQ(plays.size(), 1u);  // the music; the one-shot was dropped
+    EXPECT_EQ(plays[0].clip, "Sound/bg");
+    EXPECT_TRUE(plays[0].loop);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(AudioTest, NoSoundDeviceLeavesTheOutputSilentWithOneWarning) {
+    struct Case {
+        const char* name;
+        bool resetWhileOpening;
+    } cases[] = {{"open fails", false}, {"reset while opening", true}};
+    for (auto& c : cases) {
+        warnings.clear();
+        Audio::OpenDeviceInBackground([](std::string& error) -> std::unique_ptr<AudioSink> {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            error = "no sound card";
+            return nullptr;
+        });
+        Frames(1);  // starts the worker
+        if (c.resetWhileOpening) {
+            Audio::Reset();  // waits for the worker, keeps nothing
+            EXPECT_FALSE(Audio::deviceOpening()) << c.name;
+            Frames(2);
+            EXPECT_TRUE(warnings.empty()) << c.name;
+        } else {
+            for (int i = 0; i < 200 && Audio::deviceOpening(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                Frames(1);
+            }
+            ASSERT_EQ(warnings.size(), 1u) << c.name;
+            EXPECT_NE(warnings[0].find("no sound card"), std::string::npos) << warnings[0];
+        }
+        EXPECT_EQ(Audio::backend(), AudioBackend::Silent) << c.name;
+        ASSERT_NE(Audio::recorder(), nullptr) << c.name;
+        Source("Sound")->PlayOneShot(Clip("click", 0.25f));
+        EXPECT_EQ(Audio::recorder()->oneShots().size(), 1u) << c.name;
+        EXPECT_TRUE(errors.empty()) << c.name;
+    }
+}

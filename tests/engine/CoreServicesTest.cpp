@@ -1,6 +1,7 @@
 // Messages, the clock, the random source, the host services (language, quit,
 // links), logging and the main-thread dispatcher.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <map>
@@ -61,6 +62,55 @@ TEST_F(ServicesTest, MessagesReachOnlyRegisteredHandlers) {
     EXPECT_FALSE(eng().SendMessage("Bridge", "OnResult", "late"));
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(r1->got.size(), 1u);
+}
+
+// Outside text in a log line: control and bidirectional characters escaped,
+// bytes that are not UTF-8 shown as numbers, long values cut with their length.
+TEST_F(ServicesTest, LogQuoteKeepsOutsideTextOnOneSafeLine) {
+    struct Case {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"OnResult", "OnResult"},
+        {"\x1b[2J\x1b]0;owned\x07", "\\x1B[2J\\x1B]0;owned\\x07"},
+        {"a\nb\r\tc\x7f", "a\\x0Ab\\x0D\\x09c\\x7F"},
+        {"x\xE2\x80\xAEy", "x\\u{202E}y"},
+        {"\xC2\x9B" "31m", "\\u{009B}31m"},
+        {"\xFF\xC0\xAF", "\\xFF\\xC0\\xAF"},
+        {"\xE4\xB8\xAD\xE6\x96\x87", "\xE4\xB8\xAD\xE6\x96\x87"},
+        {std::string(300, 'a'), std::string(200, 'a') + "... (300 bytes)"},
+        // A character cut by the limit is left out whole.
+        {std::string(199, 'a') + "\xE4\xB8\xAD", std::string(199, 'a') + "... (202 bytes)"},
+    };
+    for (auto& c : cases) EXPECT_EQ(Log::Quote(c.in), c.out) << c.in;
+
+    // As the message and link logs use it.
+    errors.clear();
+    EXPECT_FALSE(eng().SendMessage("Nobody", "On\x1b[31mResult", "x"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].find('\x1b'), std::string::npos) << errors[0];
+    errors.clear();
+    EXPECT_FALSE(Application::OpenURL("https://example.com/" + std::string(3 << 20, 'a')));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_LT(errors[0].size(), 500u);
+    EXPECT_NE(errors[0].find("(3145748 bytes)"), std::string::npos) << errors[0];
+
+    // The terminal gets no control bytes from any line, quoted or not.
+    Log::SetSink(nullptr);
+    fflush(stderr);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const int saved = ::dup(2);
+    ::dup2(fds[1], 2);
+    Log::Error(std::string("raw \x1b[2J\0end\r", 13));
+    fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    ::close(fds[1]);
+    char buf[256];
+    const ssize_t n = ::read(fds[0], buf, sizeof buf);
+    ::close(fds[0]);
+    EXPECT_EQ(std::string(buf, n > 0 ? static_cast<size_t>(n) : 0), "error: raw \\x1B[2J\\x00end\\x0D\n");
 }
 
 TEST_F(ServicesTest, MessageHandlerDestroyingALaterReceiverStopsItsDelivery) {
@@ -257,6 +307,27 @@ TEST_F(ServicesTest, OpenUrlAcceptsOnlyWebAndStoreLinks) {
         {std::string("http://example.com/\0x", 21), false},
         {"httpx://example.com", false},
         {"data:text/html,hi", false},
+        {"http://:80", false},
+        {"http://:80/path", false},
+        {"https://@evil.com", false},
+        {"https://user:pw@example.com/", false},
+        {"http://\\\\evil.com", false},
+        {"http://example.com\\@evil.com", false},
+        {"https://example.com/\xE2\x80\xAEgpj.exe", false},  // right-to-left override
+        {"https://example.com/\xE2\x81\xA6x", false},        // left-to-right isolate
+        {"https://example.com/\xC2\x85", false},              // a C1 control
+        {"https://example.com/\xFF", false},
+        {"https://example.com/\xC0\xAF", false},  // an overlong "/"
+        {"https://example.com/\xE4\xB8\xAD", true},
+        {"https://example.com:8080/x", true},
+        {"https://example.com:/x", false},
+        {"https://example.com:99999/x", false},
+        {"https://example.com:8o/x", false},
+        {"http://[::1]:8080/", true},
+        {"http://[::1/", false},
+        {"http://exa%6dple.com/", false},
+        {"https://example.com/" + std::string(2048 - 20, 'a'), true},
+        {"https://example.com/" + std::string(2048 - 19, 'a'), false},
     };
     for (auto& c : cases) {
         errors.clear();

@@ -345,3 +345,75 @@ TEST_F(TriggerTest, TheWorldKeepsWorkingAfterAnEngineReset) {
 }
 
 }  // namespace
+
+namespace {
+
+// The contacts after one pass match a test of every pair, for layouts the grid
+// of the contact pass finds hard: stacked and coincident sensors, sizes far
+// from the typical one, sensors larger than many cells, rectangles that only
+// touch along a grid line, far-apart clusters, and a rotated parent.
+TEST_F(TriggerTest, ContactPassFindsExactlyTheOverlappingPairs) {
+    struct Box {
+        Vec2 pos, size;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Box> boxes;
+    };
+    std::vector<Box> stacked, mixed, far, touching;
+    for (int floor = 0; floor < 4; ++floor)
+        for (int i = 0; i < 16; ++i) {
+            float shift = (floor % 2) * 0.6f;
+            stacked.push_back({{1.2f * (i % 4) + shift, 1.2f * (i / 4) + shift}, {1.2f, 1.2f}});
+        }
+    uint32_t seed = 7;
+    auto rnd = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < 60; ++i) mixed.push_back({{rnd(-5, 5), rnd(-5, 5)}, {rnd(0.05f, 3), rnd(0.05f, 3)}});
+    mixed.push_back({{0, 0}, {500, 0.5f}});  // reaches past any clamp of cells
+    mixed.push_back({{0, 0}, {0, 0}});       // a point
+    for (int i = 0; i < 20; ++i) far.push_back({{(i % 2) * 1e5f + rnd(-1, 1), rnd(-1, 1)}, {1, 1}});
+    for (int i = 0; i < 10; ++i) touching.push_back({{static_cast<float>(i), 0}, {1, 1}});
+    const Case cases[] = {{"stacked floors", stacked}, {"mixed sizes", mixed}, {"far clusters", far},
+                          {"edges touching", touching}};
+    for (const auto& c : cases) {
+        eng().Reset();
+        Physics2D::Reset();
+        std::vector<BoxCollider2D*> cols;
+        GameObject* rotated = GameObject::Create("Rotated");
+        rotated->set_localEulerAngles({0, 0, 30});
+        for (size_t i = 0; i < c.boxes.size(); ++i) {
+            GameObject* parent = i % 7 == 3 ? rotated : nullptr;
+            cols.push_back(Col(Sensor("S" + std::to_string(i), {c.boxes[i].pos.x, c.boxes[i].pos.y, 0},
+                                      c.boxes[i].size, parent)));
+        }
+        Physics2D::UpdateContacts();
+        int expected = 0;
+        for (size_t i = 0; i < cols.size(); ++i)
+            for (size_t j = i + 1; j < cols.size(); ++j) {
+                bool overlap = cols[i]->bounds().Overlaps(cols[j]->bounds());
+                expected += overlap;
+                EXPECT_EQ(Physics2D::IsTouching(*cols[i], *cols[j]), overlap) << c.name << " " << i << " " << j;
+            }
+        EXPECT_EQ(Physics2D::contactCount(), expected) << c.name;
+        if (std::string(c.name) == "edges touching") {
+            EXPECT_EQ(expected, 0);
+        }
+    }
+}
+
+TEST_F(TriggerTest, BoundsUnderARotatedParentFollowItsTurn) {
+    GameObject* parent = GameObject::Create("Turned");
+    parent->set_localPosition({1, 0, 0});
+    parent->set_localEulerAngles({0, 0, 90});
+    GameObject* go = GameObject::Create("Sensor", parent);
+    go->set_localPosition({2, 0, 0});  // turned a quarter: world (1, 2)
+    auto* c = go->AddComponent<BoxCollider2D>();
+    Bounds2D b = c->bounds();
+    EXPECT_NEAR(b.center().x, 1, 1e-5);
+    EXPECT_NEAR(b.center().y, 2, 1e-5);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -321,6 +322,83 @@ TEST_F(PreferencesTest, UnreadableStoreIsKeptAsideAndDefaultsUsed) {
         EXPECT_EQ(Preferences::GetInt("after"), 1);
         EXPECT_EQ(Preferences::GetInt("coin", 7), c.keepsCoin ? 5 : 7);
         EXPECT_EQ(ReadText(store + ".corrupt-1"), c.content);
+    }
+}
+
+// A store that is there but cannot be read is never replaced: the game runs
+// on defaults, its saves are refused, and the file is read again once the
+// fault has passed. A FIFO in the store's place does not block the start.
+TEST_F(PreferencesTest, StoreThatCannotBeReadIsNeverReplaced) {
+    struct Fault {
+        const char* name;
+        std::function<void()> make;
+        std::function<void()> undo;
+    };
+    rlimit oldFiles{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &oldFiles), 0);
+    std::vector<int> taken;
+    const std::string valid = ValidStoreText();
+    std::vector<Fault> faults = {
+        {"too many open files",
+         [&] {
+             // Every descriptor up to the limit taken: the next open fails with EMFILE.
+             rlimit few = oldFiles;
+             few.rlim_cur = 64;
+             ::setrlimit(RLIMIT_NOFILE, &few);
+             for (int fd; (fd = ::dup(0)) >= 0;) taken.push_back(fd);
+         },
+         [&] {
+             for (int fd : taken) ::close(fd);
+             taken.clear();
+             ::setrlimit(RLIMIT_NOFILE, &oldFiles);
+         }},
+        {"a FIFO in its place",
+         [&] {
+             fs::remove(store);
+             ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0);
+         },
+         [&] {
+             fs::remove(store);
+             WriteText(store, valid);
+         }},
+        {"a folder in its place",
+         [&] {
+             fs::remove(store);
+             fs::create_directory(store);
+         },
+         [&] {
+             fs::remove(store);
+             WriteText(store, valid);
+         }},
+    };
+    if (::geteuid() != 0)  // the superuser reads a file of mode 000
+        faults.push_back({"no permission", [&] { fs::permissions(store, fs::perms::none); },
+                          [&] { fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write); }});
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        WriteText(store, valid);
+        errors.clear();
+        f.make();
+        const bool opened = Preferences::Open(store);
+        f.undo();
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("cannot read " + store), std::string::npos) << errors[0];
+        EXPECT_EQ(Preferences::GetInt("coin", 7), 7);
+
+        Preferences::SetInt("coin", 1);
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_EQ(errors.size(), 2u) << "the refusal is logged once";
+        EXPECT_EQ(ReadText(store), valid);
+        EXPECT_TRUE(OtherFiles().empty()) << testing::PrintToString(OtherFiles());
+
+        EXPECT_TRUE(Preferences::Open(store));
+        EXPECT_EQ(Preferences::GetInt("coin"), 5);
+        Preferences::SetInt("coin", 6);
+        EXPECT_TRUE(Preferences::Save());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -466,7 +467,7 @@ protected:
         Screen::SetSize(360, 640);
         MakeCamera(3.2f, Color::Bytes(49, 77, 121));
         Lcg rng{99};
-        auto tile = std::make_shared<Texture>(50, 50, Color32{255, 248, 236, 255});
+        auto tile = tileTexture = std::make_shared<Texture>(50, 50, Color32{255, 248, 236, 255});
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 50; ++x) tile->SetPixel(x, y, Color32{224, 184, 120, 255});
         for (int x = 0; x < 50; ++x) tile->SetPixel(x, 49, Color32{0, 0, 0, 0});
@@ -520,6 +521,7 @@ protected:
             }
         }
     }
+    std::shared_ptr<Texture> tileTexture;
 };
 
 TEST_F(RenderSpeedFrameTest, FrameIsTheSameAtOneAndAtFourThreads) {
@@ -539,6 +541,50 @@ TEST_F(RenderSpeedFrameTest, FrameIsTheSameAtOneAndAtFourThreads) {
     ThreadCountScope scope(4);
     EXPECT_TRUE(SamePixels(Frame(), one)) << "four threads";
     EXPECT_TRUE(SamePixels(Frame(), one)) << "four threads, drawn again";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A frame redrawn after a change, only where its draws changed, against the
+// same frame drawn in full; the changes build on one another.
+TEST_F(RenderSpeedFrameTest, PartialRedrawIsTheSameAsAFullOne) {
+    BuildScene();
+    auto find = [](const char* name) { return Engine::Get().FindObject(name); };
+    GameObject* hidden = nullptr;
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool local;  // redraws part of the frame only
+    };
+    const Change changes[] = {
+        {"nothing", [] {}, true},
+        {"one sprite moved", [&] { find("Tile7")->set_localPosition({0.3f, -0.8f, 0}); }, true},
+        {"one text changed", [&] { find("UI5")->GetComponent<Text>()->text = "Level 13"; }, true},
+        {"an object deactivated", [&] { (hidden = find("Tile20"))->SetActive(false); }, true},
+        {"the object activated again", [&] { hidden->SetActive(true); }, true},
+        {"a sprite drawn later", [&] { find("Tile31")->GetComponent<SpriteRenderer>()->sortingOrder = 500; }, true},
+        {"a canvas group faded", [&] { find("Group")->GetComponent<CanvasGroup>()->alpha = 0.4f; }, false},
+        {"a shared texture repainted", [&] { tileTexture->SetPixel(10, 20, Color32{255, 0, 0, 255}); }, false},
+        {"the screen resized", [] { Screen::SetSize(360, 600); }, false},
+        {"nothing after the resize", [] {}, true},
+    };
+    Frame();
+    for (const Change& c : changes) {
+        c.apply();
+        Texture partial = Frame();
+        const std::vector<RowSpan> rows = Renderer::Get().changedRows();
+        Renderer::Get().ForgetFrame();
+        ASSERT_TRUE(SamePixels(partial, Frame())) << c.what;
+        int redrawn = 0;
+        for (const RowSpan& r : rows) redrawn += r.y1 - r.y0;
+        if (std::string(c.what).rfind("nothing", 0) == 0) {
+            EXPECT_TRUE(rows.empty()) << c.what;
+        } else {
+            EXPECT_GT(redrawn, 0) << c.what;
+        }
+        if (c.local) {
+            EXPECT_LT(redrawn, partial.height() / 2) << c.what;
+        }
+    }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -199,3 +199,25 @@ TEST_F(ScenarioRunnerTest, WaitsThatCannotEndFail) {
         EXPECT_NE(r.failure().find(c.reason), std::string::npos) << r.failure();
     }
 }
+
+// wait_for runs frames until an object appears (a scene that loads later),
+// none when it is there already, and fails at its time limit.
+TEST_F(ScenarioRunnerTest, WaitForRunsFramesUntilTheObjectExists) {
+    struct Maker : Component {
+        void Update() override {
+            if (++frames == 5) GameObject::Create("Late")->SetActive(false);
+        }
+        int frames = 0;
+    };
+    GameObject::Create("Host")->AddComponent<Maker>();
+    ScenarioRunner r(hooks);
+    long long start = Engine::Get().frameCount();
+    EXPECT_TRUE(r.RunLine("wait_for /Late 1")) << r.failure();
+    EXPECT_EQ(Engine::Get().frameCount() - start, 5);
+    EXPECT_TRUE(r.RunLine("wait_for /Late 0"));
+    EXPECT_EQ(Engine::Get().frameCount() - start, 5);
+    EXPECT_FALSE(r.RunLine("wait_for /Never 0.5"));
+    EXPECT_NE(r.failure().find("did not appear within 0.5 s"), std::string::npos) << r.failure();
+    EXPECT_NEAR(Engine::Get().unscaledTime(), 5.0 / 60 + 0.5, 1.0 / 60);
+    EXPECT_FALSE(r.RunLine("wait_for /Late"));
+}

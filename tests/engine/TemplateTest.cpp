@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Tilemap.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/Template.h"
 
@@ -186,6 +187,123 @@ TEST_F(TemplateTest, BadInputIsLoggedAndSkipped) {
         if (p) {
             EXPECT_EQ(p->count, 1) << c.json;
         }
+    }
+    Log::SetSink(nullptr);
+}
+
+// A node chain nested far deeper than any layout is refused with a line
+// before anything is built, instead of running the builder out of stack; one
+// just inside the limit builds whole.
+TEST_F(TemplateTest, DeeplyNestedTemplateIsRefusedNotBuilt) {
+    std::vector<std::string> errors;
+    Log::SetSink([&](LogLevel l, const std::string& s) {
+        if (l == LogLevel::Error) errors.push_back(s);
+    });
+    auto chain = [](int nodes) {
+        std::string text;
+        for (int i = 0; i < nodes; ++i) text += R"({"name": "n", "children": [)";
+        for (int i = 0; i < nodes; ++i) text += "]}";
+        return text;
+    };
+    struct Case {
+        int nodes;
+        bool builds;
+    } cases[] = {{Template::kMaxNesting / 2, true}, {Template::kMaxNesting / 2 + 1, false}, {100000, false}};
+    for (auto& c : cases) {
+        errors.clear();
+        auto t = Template::Parse(chain(c.nodes), "deep");
+        EXPECT_EQ(t != nullptr, c.builds) << c.nodes;
+        if (!t) {
+            ASSERT_EQ(errors.size(), 1u) << c.nodes;
+            EXPECT_NE(errors[0].find("nested deeper"), std::string::npos) << errors[0];
+            continue;
+        }
+        GameObject* o = t->Instantiate();
+        ASSERT_NE(o, nullptr);
+        int depth = 1;
+        for (GameObject* g = o; g->childCount() > 0; g = g->children()[0]) ++depth;
+        EXPECT_EQ(depth, c.nodes);
+        EXPECT_TRUE(errors.empty());
+    }
+    Log::SetSink(nullptr);
+}
+
+// Numbers are read as the field's own type: a value outside its range (or
+// not a whole number, for integer pairs) is refused with a line and the
+// field keeps its value, never wrapped or cut to a different one.
+TEST_F(TemplateTest, NumbersOutsideTheirFieldsRangeAreRefused) {
+    std::vector<std::string> errors;
+    Log::SetSink([&](LogLevel l, const std::string& s) {
+        if (l == LogLevel::Error) errors.push_back(s);
+    });
+    struct Case {
+        const char* fields;
+        int count;
+        float speed;
+        Vec2i cell;
+        bool refused;
+    } cases[] = {
+        {R"({"count": 2147483647, "speed": 3.5, "cell": [2147483647, -2147483648]})", 2147483647, 3.5f,
+         {2147483647, -2147483648}, false},
+        {R"({"cell": [3.0, -4]})", 1, 0, {3, -4}, false},
+        {R"({"cell": {"x": 7}})", 1, 0, {7, 0}, false},
+        {R"({"count": 2147483648})", 1, 0, {}, true},
+        {R"({"count": -2147483649})", 1, 0, {}, true},
+        {R"({"count": 1e20})", 1, 0, {}, true},
+        {R"({"count": -1e300})", 1, 0, {}, true},
+        {R"({"speed": 1e300})", 1, 0, {}, true},
+        {R"({"cell": [2147483648, 0]})", 1, 0, {}, true},
+        {R"({"cell": [1e20, 0]})", 1, 0, {}, true},
+        {R"({"cell": [2.5, 0]})", 1, 0, {}, true},
+        {R"({"cell": [1, 2, 3]})", 1, 0, {}, true},
+        {R"({"cell": ["1", 2]})", 1, 0, {}, true},
+    };
+    for (auto& c : cases) {
+        errors.clear();
+        auto t = Template::Parse(std::string(R"({"components": [{"type": "Probe", "fields": )") + c.fields + "}]}");
+        ASSERT_TRUE(t) << c.fields;
+        GameObject* o = t->Instantiate();
+        ASSERT_NE(o, nullptr);
+        auto* p = o->GetComponent<Probe>();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->count, c.count) << c.fields;
+        EXPECT_EQ(p->speed, c.speed) << c.fields;
+        EXPECT_EQ(p->cell, c.cell) << c.fields;
+        EXPECT_EQ(errors.size(), c.refused ? 1u : 0u) << c.fields;
+    }
+    Log::SetSink(nullptr);
+}
+
+// A tile map's cells are whole numbers within its coordinate limit: others
+// are left out with one line (no phantom cell at the origin), a cell listed
+// twice counts once, and the sorted order is row by row from the bottom.
+TEST_F(TemplateTest, TilemapCellsOutsideTheGridAreLeftOut) {
+    std::vector<std::string> errors;
+    Log::SetSink([&](LogLevel l, const std::string& s) {
+        if (l == LogLevel::Error) errors.push_back(s);
+    });
+    const int far = Tilemap::kMaxCoordinate;
+    struct Case {
+        std::string cells;
+        std::vector<Vec2i> sorted;
+        bool logged;
+    } cases[] = {
+        {"[[1, 1], [0, 0], [-20000, 20000], [1, 0], [0, 0]]", {{0, 0}, {1, 0}, {1, 1}, {-20000, 20000}}, false},
+        {"[[" + std::to_string(far) + ", " + std::to_string(-far) + "]]", {{far, -far}}, false},
+        {"[[2147483647, 0], [-2147483648, 5], [1e20, 0], [0.5, 1], [1, 2]]", {{1, 2}}, true},
+        {"[[" + std::to_string(far + 1) + ", 0], \"x\", null, [3, 3]]", {{3, 3}}, true},
+        {"{\"x\": 1}", {}, true},
+    };
+    for (auto& c : cases) {
+        errors.clear();
+        auto t = Template::Parse(R"({"components": [{"type": "Tilemap", "fields": {"cells": )" + c.cells + "}}]}");
+        ASSERT_TRUE(t) << c.cells;
+        GameObject* o = t->Instantiate();
+        ASSERT_NE(o, nullptr);
+        auto* map = o->GetComponent<Tilemap>();
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->SortedCells(), c.sorted) << c.cells;
+        EXPECT_EQ(errors.size(), c.logged ? 1u : 0u) << c.cells;
     }
     Log::SetSink(nullptr);
 }

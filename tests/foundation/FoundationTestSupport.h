@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DesktopJavaHost.h"
 #include "engine/resources/Resources.h"
 #include "foundation/ColorConfig.h"
+#include "foundation/Common.h"
+#include "foundation/Config.h"
 #include "foundation/ConfigAudio.h"
 #include "foundation/ConfigPrefab.h"
 #include "foundation/ImageRes.h"
@@ -35,6 +38,9 @@ inline void ResetSingletons() {
     Language::ResetMain();
     LanguageManager::ResetMain();
     CloudRes::main() = CloudRes();
+    Config::ResetMain();
+    Common::isPrivacyFinish = false;
+    engine::JavaBridge::SetHost(nullptr);  // a fresh desktop host
     Vantor::Game::LevelManager::main().listPlace.clear();
 }
 

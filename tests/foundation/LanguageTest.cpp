@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/prefs/Preferences.h"
 #include "foundation/Language.h"
 #include "foundation/LanguageManager.h"
@@ -269,3 +271,22 @@ TEST(PackagedLanguageTables, FrameworkTextsInChineseAndEnglish) {
 }
 
 }  // namespace
+
+// With neither always-present table readable the game has no texts at all:
+// that is said once, with the files tried; one table is enough to be quiet.
+TEST_F(LanguageTest, NoReadableTableIsReported) {
+    auto reported = [this] {
+        return std::count_if(errors.begin(), errors.end(), [](const std::string& e) {
+            return e.find("no language table could be read") != std::string::npos;
+        });
+    };
+    { Language none; }
+    EXPECT_EQ(reported(), 1);
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+        return e.find("ConfigDataCommon/language/language.csv") != std::string::npos;
+    }));
+    errors.clear();
+    Resource(kCommonCsv, "KEY,CN\nK,公共\n");
+    { Language one; }
+    EXPECT_EQ(reported(), 0);
+}

@@ -292,3 +292,36 @@ TEST_F(BoardTest, ABoardDestroyedDuringItsEntryLeavesNothingRunning) {
         engine::Engine::Get().Reset();
     }
 }
+
+// Reading the floors follows the tiles, not the area they span: cells far
+// apart and at the edge of the grid are read at once, in row order; a level
+// with more tiles than a level may have is refused whole with a line.
+TEST_F(BoardTest, ReadingFollowsTheTilesNotTheAreaTheySpan) {
+    auto* board = engine::GameObject::Create("Board")->AddComponent<GameLevelManager>();
+    auto addFloor = [&](const char* name) {
+        auto* map = engine::GameObject::Create(name, board->gameObject())->AddComponent<engine::Tilemap>();
+        board->listTileMaps.emplace_back(map);
+        board->listFloors.emplace_back(engine::GameObject::Create(std::string(name) + "Tiles", board->gameObject()));
+        return map;
+    };
+    engine::Tilemap* floor0 = addFloor("Map0");
+    const int far = engine::Tilemap::kMaxCoordinate;
+    for (engine::Vec3Int c : {engine::Vec3Int{far, far}, {-far, -far}, {0, 0}, {20000, -20000}, {-20000, 20000},
+                              {far, -far}})
+        floor0->SetTile(c, true);
+    floor0->SetTile({far + 1, 0}, true);  // beyond the grid: refused
+    ASSERT_TRUE(board->ReadDataTileMap());
+    std::vector<engine::Vec2i> got;
+    for (auto& r : board->listItemTileDatas) got.push_back(r.posTile);
+    const std::vector<engine::Vec2i> want{{-far, -far}, {far, -far}, {20000, -20000}, {0, 0}, {-20000, 20000}, {far, far}};
+    EXPECT_EQ(got, want);
+    EXPECT_TRUE(ErrorContains("is beyond"));
+
+    engine::Tilemap* floor1 = addFloor("Map1");
+    for (int i = 0; static_cast<int>(want.size()) + i <= GameLevelManager::kMaxTilesPerLevel; ++i)
+        floor1->SetTile({i % 100, i / 100, 0}, true);
+    errors.clear();
+    EXPECT_FALSE(board->ReadDataTileMap());
+    EXPECT_TRUE(board->listItemTileDatas.empty());
+    EXPECT_TRUE(ErrorContains("more than the 1500 a level may have"));
+}

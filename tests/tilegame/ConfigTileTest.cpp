@@ -5,11 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "foundation/SaturatingMath.h"
 #include "tilegame/meta/LoadSceneManager.h"
 #include "tilegame/play/ConfigTile.h"
 #include "tilegame/play/GamePlayManager.h"
@@ -211,4 +215,96 @@ TEST_F(ConfigTileTest, AChangeSurvivesAKillRightAfterTheSetter) {
     EXPECT_EQ(ConfigTile::GetCoin(), 777);
     ConfigTile::GetLevelStar();
     EXPECT_EQ(ConfigTile::LevelStar(12), 3);
+}
+
+// Stored numbers near or past the limits of their type, or of a wrong type,
+// read as a value in range with one warning naming the key and the value;
+// sums over them saturate instead of wrapping.
+TEST_F(ConfigTileTest, HostileStoredValuesAreRangeCheckedAndSumsSaturate) {
+    std::vector<std::string> warnings;
+    Log::SetSink([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Warning) warnings.push_back(line);
+    });
+    struct Case {
+        const char* what;
+        std::function<void()> store;
+        std::function<int()> read;
+        int expected;
+        const char* logged;  // nullptr: read without a warning
+    } cases[] = {
+        {"coins of a wrong type", [] { Preferences::SetString("coin", "abc"); }, ConfigTile::GetCoin, 100, "\"abc\""},
+        {"coins beyond an integer", [] { Preferences::SetFloat("coin", 1e30f); }, ConfigTile::GetCoin, 100, "1e+30"},
+        {"negative coins", [] { Preferences::SetInt("coin", -5); }, ConfigTile::GetCoin, 0, "-5"},
+        {"the largest coin count", [] { Preferences::SetInt("coin", INT_MAX); }, ConfigTile::GetCoin, INT_MAX, nullptr},
+        {"a level as text", [] { Preferences::SetString("CURR_LEVEL", "abc"); },
+         [] { ConfigTile::GetCurrLevel(); return ConfigTile::currLevel; }, 1, "CURR_LEVEL"},
+        {"a fractional level", [] { Preferences::SetFloat("CURR_LEVEL", 6.5f); },
+         [] { ConfigTile::GetCurrLevel(); return ConfigTile::currLevel; }, 1, "6.5"},
+        {"a level far past the last", [] { Preferences::SetInt("CURR_LEVEL", 99999); },
+         [] { ConfigTile::GetCurrLevel(); return ConfigTile::currLevel; }, ConfigTile::MAX_LEVEL + 1, "99999"},
+        {"the reach after the last level", [] { Preferences::SetInt("CURR_LEVEL", ConfigTile::MAX_LEVEL + 1); },
+         [] { ConfigTile::GetCurrLevel(); return ConfigTile::currLevel; }, ConfigTile::MAX_LEVEL + 1, nullptr},
+        {"a chest near the largest count", [] { Preferences::SetInt("chest_countStar", INT_MAX - 1); },
+         ConfigTile::GetChestCountStar, 15, "2147483646"},
+        {"a negative piggy bank", [] { Preferences::SetInt("piggyBank", INT_MIN); }, ConfigTile::GetPiggyBank, 0,
+         "-2147483648"},
+        {"a negative help count", [] { Preferences::SetInt("UNDO", -1); },
+         [] { return ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::UNDO); }, 0, "UNDO"},
+        {"a spin time at the end of time", [] { Preferences::SetString("spin_lastTime", "9223372036854775807"); },
+         [] { return static_cast<int>(ConfigTile::GetSpinLastTime()) + (ConfigTile::CheckSpinAvaiable() ? 1 : 0); },
+         1, "9223372036854775807"},
+        {"a spin time before the epoch", [] { Preferences::SetString("spin_lastTime", "-9223372036854775808"); },
+         [] { return static_cast<int>(ConfigTile::GetSpinLastTime()) + (ConfigTile::CheckSpinAvaiable() ? 1 : 0); },
+         1, "-9223372036854775808"},
+        {"stars at the integer limits", [] { Preferences::SetString("levelStar", R"(["6_-2147483648","7_2147483647","2_2"])"); },
+         [] { ConfigTile::GetLevelStar(); return ConfigTile::LevelStar(6) + ConfigTile::LevelStar(7) + 10 * ConfigTile::GetCountStars(); },
+         20, "6_-2147483648"},
+        {"stars of a level past the last", [] { Preferences::SetString("levelStar", R"(["99999_3","-1_3"])"); },
+         [] { ConfigTile::GetLevelStar(); return static_cast<int>(ConfigTile::currDic_LevelStars.size()); }, 0,
+         "99999_3"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Preferences::DeleteAll();
+        ConfigTile::ResetRunState();
+        warnings.clear();
+        c.store();
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_EQ(c.read(), c.expected);
+        if (!c.logged) {
+            EXPECT_TRUE(warnings.empty()) << warnings[0];
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1u) << "logged once";
+        EXPECT_NE(warnings[0].find(c.logged), std::string::npos) << warnings[0];
+    }
+
+    // Sums over stored numbers stop at the ends.
+    struct Sum {
+        int coins, delta, expected;
+    } sums[] = {{INT_MAX, 5, INT_MAX}, {INT_MAX - 2, 5, INT_MAX}, {50, -100, 0}, {0, INT_MIN, 0}, {250, 5, 255}};
+    for (auto& s : sums) {
+        ConfigTile::currCoin = s.coins;
+        ConfigTile::AddCoin(s.delta);
+        EXPECT_EQ(ConfigTile::GetCoin(), s.expected) << s.coins << " + " << s.delta;
+        EXPECT_EQ(ConfigTile::currCoin, s.expected);
+    }
+    Preferences::SetInt("UNDO", INT_MAX - 1);
+    ConfigTile::BuySucces_ItemShop({SHOPITEM::UNDO, 10, 0});
+    EXPECT_EQ(ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::UNDO), INT_MAX);
+    Preferences::SetInt("chest_countStar", INT_MAX);
+    ConfigTile::SetChestCountStar(SaturatingAdd(ConfigTile::GetChestCountStar(), 3));
+    EXPECT_EQ(ConfigTile::GetChestCountStar(), ConfigTile::CHEST_STAR_MAX);
+    Log::SetSink(nullptr);
+}
+
+// A grant of several lines reaches the disk in one save.
+TEST_F(ConfigTileTest, AGrantOfSeveralLinesIsOneSave) {
+    LoadAll();
+    ConfigTile::BuySucces_ItemShops({{SHOPITEM::COIN, 500, 0}, {SHOPITEM::UNDO, 10, 0}, {SHOPITEM::SHUFFLE, 5, 0}}, 2);
+    EXPECT_EQ(ConfigTile::currCoin, 1100);
+    ASSERT_TRUE(Preferences::Open(store()));
+    EXPECT_EQ(ConfigTile::GetCoin(), 1100);
+    EXPECT_EQ(ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::UNDO), 23);
+    EXPECT_EQ(ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE), 13);
 }

@@ -86,7 +86,8 @@ TEST_F(Helps, AHelpWithNoCountLeftOpensThePurchasePopupEvenOnAnEmptyBar) {
     play->TouchShuffle();
     EXPECT_EQ(play->buyItemPopups,
               (std::vector<ITEMHELP_TYPE>{ITEMHELP_TYPE::UNDO, ITEMHELP_TYPE::SUGGEST, ITEMHELP_TYPE::SHUFFLE}));
-    EXPECT_EQ(ConfigTile::gameState, GAME_STATE::SHOP);
+    // This scene has no purchase popup to hand play back: the board stays in play.
+    EXPECT_EQ(ConfigTile::gameState, GAME_STATE::PLAYING);
 }
 
 TEST_F(Helps, ShuffleKeepsEveryPlaceAndEveryKindsCount) {

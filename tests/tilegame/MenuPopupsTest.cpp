@@ -97,9 +97,12 @@ TEST_F(MenuPopupsTest, CellsShowStarsUpToTheReachedLevelAndLocksBeyond) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        for (auto [level, stars] : {std::pair{1, 3}, {2, 1}, {3, 2}, {4, 7}}) ConfigTile::SetLevelStar(level, stars);
+        for (auto [level, stars] : {std::pair{1, 3}, {2, 1}, {3, 2}, {4, 3}}) ConfigTile::SetLevelStar(level, stars);
         ConfigTile::SetCurrLevel(5);
         ASSERT_TRUE(Menu());
+        // A count above three (the loader skips one stored so; one held in
+        // memory still reaches the list) shows three.
+        ConfigTile::currDic_LevelStars[4] = 7;
         ConfigTile::isHackMode = c.hack;
         BasicGridAdapter* grid = OpenLevels();
         ASSERT_TRUE(grid);

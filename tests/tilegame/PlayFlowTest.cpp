@@ -4,16 +4,31 @@
 // routing.
 #include "tests/tilegame/TileSceneSupport.h"
 
+#include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <tuple>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/core/Time.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/serial/Template.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "tilegame/meta/KTUIButton.h"
 #include "tilegame/meta/PausePopup2.h"
+#include "tilegame/meta/SpinPopup.h"
 #include "tilegame/meta/WinPopup2.h"
 #include "tilegame/play/ButtonItemLockManager.h"
 #include "tilegame/play/GameLevelManager.h"
@@ -27,6 +42,23 @@
 using namespace tilescenes;
 using engine::Engine;
 using engine::GameObject;
+
+// Kill points: this program's fsync. Once armed with N, the process kills
+// itself at its N-th fsync from then on, before that fsync runs, as a power
+// cut or a crash at that instant would stop it.
+namespace killpoint {
+std::atomic<int> armedAt{0};
+std::atomic<int> seen{0};
+}  // namespace killpoint
+
+extern "C" int fsync(int fd) {
+    if (killpoint::armedAt.load() > 0) {
+        if (++killpoint::seen == killpoint::armedAt.load()) ::kill(::getpid(), SIGKILL);
+    } else {
+        ++killpoint::seen;
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -44,8 +76,18 @@ protected:
         Frames(1);
         GamePlayManager* play = GamePlayManager::instance.get();
         if (!play) return nullptr;
-        RunUntil([] { return ConfigTile::gameState == GAME_STATE::PLAYING; }, 5.0);
+        WaitForPlay();
         return play;
+    }
+    // Until the board is in play; level 5 offers the free spin once, and the
+    // player closes the wheel.
+    void WaitForPlay() {
+        auto spinOpen = [] { return SpinPopup::instance && SpinPopup::instance->isOpen(); };
+        RunUntil([&] { return ConfigTile::gameState == GAME_STATE::PLAYING || spinOpen(); }, 5.0);
+        if (!spinOpen()) return;
+        RunUntil([] { return SpinPopup::instance->btnClose->gameObject()->activeInHierarchy(); }, 3.0);
+        SpinPopup::instance->TouchClose();
+        RunUntil([] { return ConfigTile::gameState == GAME_STATE::PLAYING; }, 3.0);
     }
     static GameLevelManager* Board() { return GameLevelManager::instance.get(); }
     static GameObject* Find(const std::string& path) { return Engine::Get().FindObject("/Play")->Find(path); }
@@ -477,7 +519,7 @@ TEST_F(PlayFlowTest, FreshInstallPlaysLevels1To20) {
         }
         ASSERT_TRUE(Tap("/Play/" + std::string(kWinNext)));
         ASSERT_TRUE(RunUntil([&] { return GamePlayManager::instance && GamePlayManager::instance->level == lv + 1; }, 2.0));
-        RunUntil([] { return ConfigTile::gameState == GAME_STATE::PLAYING; }, 5.0);
+        WaitForPlay();
     }
     for (const char* k : {ConfigTile::TUT_1, ConfigTile::TUT_2, ConfigTile::TUT_3, ConfigTile::TUT_4})
         EXPECT_EQ(engine::Preferences::GetInt(k, 0), 1) << k;
@@ -499,6 +541,182 @@ TEST_F(PlayFlowTest, WinIsGuardedByTheBoardsOwnFlag) {
     EXPECT_TRUE(Find("Canvas/WinPopup2/Panel")->activeInHierarchy());
     play->SetGameLose();
     EXPECT_TRUE(play->losePopups.empty()) << "a won board does not lose";
+}
+
+// A win killed at each fsync of its saving, in turn, leaves a store that is
+// wholly before or wholly after the win (stars, chest stars, coins, piggy
+// bank and next level together); a store left before it, replayed, gets the
+// level's payment once.
+TEST_F(PlayFlowTest, WinKilledAtEachOfItsFsyncsIsStoredWholeOrNotAtAll) {
+    using engine::Preferences;
+    Preferences::SetInt(ConfigTile::CURR_LEVEL, 6);
+    Preferences::SetInt(ConfigTile::COIN, 250);
+    Preferences::SetInt(ConfigTile::PIGGYBANK, 70);
+    ASSERT_TRUE(Preferences::Save());
+    const std::string store = Preferences::path();
+    auto readFile = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    };
+    const std::string before = readFile(store);
+    // The store as the loading scene reads it.
+    auto load = [&](const std::string& text) {
+        std::ofstream(store, std::ios::binary | std::ios::trunc) << text;
+        EXPECT_TRUE(Preferences::Open(store));
+        ConfigTile::currCoin = ConfigTile::GetCoin();
+        ConfigTile::currPiggyBankCoin = ConfigTile::GetPiggyBank();
+        ConfigTile::GetCurrLevel();
+        ConfigTile::GetLevelStar();
+    };
+    using Progress = std::tuple<int, int, int, int, std::string>;
+    auto progress = [&] {
+        EXPECT_TRUE(Preferences::Open(store));
+        return Progress{Preferences::GetInt(ConfigTile::CURR_LEVEL), Preferences::GetInt(ConfigTile::COIN),
+                        Preferences::GetInt(ConfigTile::PIGGYBANK), Preferences::GetInt(ConfigTile::CHEST_STAR),
+                        Preferences::GetString(ConfigTile::LEVEL_STAR, "none")};
+    };
+    // Plays level 6 to its win in a child process killed at its `killAt`-th
+    // fsync (never when 0). Returns the wait status; `fsyncs` gets the number
+    // of fsyncs of a child that was not killed.
+    auto playWin = [&](int killAt, int* fsyncs = nullptr) {
+        load(before);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            killpoint::seen = 0;
+            killpoint::armedAt = killAt;
+            BotLog log;
+            if (OpenPlay()) PlayBySolver(log);
+            const bool won = ConfigTile::gameState == GAME_STATE::WIN;
+            Run(1.0);
+            ::_exit(won ? std::min(killpoint::seen.load(), 100) : 101);
+        }
+        int status = 0;
+        EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+        if (fsyncs) *fsyncs = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return status;
+    };
+    const Progress start = progress();
+    int fsyncs = 0;
+    const int clean = playWin(0, &fsyncs);
+    ASSERT_TRUE(WIFEXITED(clean) && WEXITSTATUS(clean) <= 100) << "the reference win was not won";
+    const Progress won = progress();
+    ASSERT_NE(won, start);
+    EXPECT_EQ(std::get<0>(won), 7);
+    EXPECT_GT(std::get<1>(won), 250);
+    EXPECT_GT(std::get<2>(won), 70);
+    ASSERT_GE(fsyncs, 1) << "a win that never reaches the disk";
+
+    for (int killAt = 1; killAt <= fsyncs; ++killAt) {
+        SCOPED_TRACE(::testing::Message() << "killed at fsync " << killAt << " of " << fsyncs);
+        const int status = playWin(killAt);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        const Progress left = progress();
+        EXPECT_TRUE(left == start || left == won) << "a torn win: level " << std::get<0>(left) << ", coins "
+                                                  << std::get<1>(left) << ", piggy bank " << std::get<2>(left)
+                                                  << ", chest " << std::get<3>(left) << ", stars " << std::get<4>(left);
+        if (left != start) continue;
+        // Replayed from what the kill left: paid once.
+        const std::string leftText = readFile(store);
+        load(leftText);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            BotLog log;
+            if (OpenPlay()) PlayBySolver(log);
+            ::_exit(ConfigTile::gameState == GAME_STATE::WIN ? 0 : 101);
+        }
+        int replay = 0;
+        ASSERT_EQ(::waitpid(pid, &replay, 0), pid);
+        ASSERT_TRUE(WIFEXITED(replay) && WEXITSTATUS(replay) == 0);
+        EXPECT_EQ(progress(), won);
+    }
+}
+
+// A level that cannot be played shows the board's error state: the failure
+// is logged, the blocker goes, the pause popup opens over the empty board
+// without a help being spent, and its Home leads to the menu. The cases run
+// on a copy of the packaged resources whose level 6 is replaced.
+TEST_F(PlayFlowTest, ALevelThatCannotBePlayedOffersHome) {
+    namespace fs = std::filesystem;
+    const std::string realRoot = engine::Resources::root();
+    auto level6 = engine::Resources::LoadText("NewLevel/Level6");
+    ASSERT_TRUE(level6);
+    // Level 6 with one floor's cells replaced.
+    auto withCells = [&](const engine::Json& cells) {
+        engine::Json j = engine::Json::parse(*level6);
+        std::vector<engine::Json*> stack{&j};
+        bool done = false;
+        while (!stack.empty() && !done) {
+            engine::Json* n = stack.back();
+            stack.pop_back();
+            if (n->is_object() && n->value("type", "") == "Tilemap") {
+                (*n)["fields"]["cells"] = cells;
+                done = true;
+            } else if (n->is_structured()) {
+                for (auto& child : *n) stack.push_back(&child);
+            }
+        }
+        EXPECT_TRUE(done);
+        return j.dump();
+    };
+    engine::Json many = engine::Json::array();
+    for (int i = 0; i < GameLevelManager::kMaxTilesPerLevel + 3; ++i) many.push_back({i % 40, i / 40});
+    std::string deep;
+    for (int i = 0; i < engine::Template::kMaxNesting; ++i) deep += R"({"children": [)";
+    for (int i = 0; i < engine::Template::kMaxNesting; ++i) deep += "]}";
+    struct Case {
+        const char* what;
+        std::optional<std::string> level;  // nothing: no level 6 at all
+    } cases[] = {
+        {"no level file", std::nullopt},
+        {"damaged JSON", std::string("{\"name\": \"Level6\", \"children\": [")},
+        {"nested too deep", deep},
+        {"more tiles than a level may have", withCells(many)},
+        {"a cell count that is not a multiple of 3", withCells(engine::Json::array({{0, 0}}))},
+    };
+    // The copy: folders made, files hard-linked or copied (the resource
+    // index resolves symbolic links to their targets), no levels.
+    const fs::path root = dir_ / "resources";
+    for (auto& e : fs::recursive_directory_iterator(realRoot)) {
+        const fs::path rel = fs::relative(e.path(), realRoot);
+        if (rel.begin() != rel.end() && std::next(rel.begin()) != rel.end() && *std::next(rel.begin()) == "NewLevel")
+            continue;
+        if (e.is_directory()) fs::create_directories(root / rel);
+        else if (std::error_code ec; fs::create_hard_link(e.path(), root / rel, ec), ec)
+            fs::copy_file(e.path(), root / rel);
+    }
+    fs::create_directories(root / "Resources" / "NewLevel");
+    const fs::path level6File = root / "Resources" / "NewLevel" / "Level6.prefab";
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(level6File);
+        if (c.level) std::ofstream(level6File) << *c.level;
+        engine::Resources::SetRoot(root.string());
+        engine::Preferences::SetInt(ConfigTile::CURR_LEVEL, 6);
+        engine::Preferences::SetInt("SHUFFLE", 2);
+        errors.clear();
+        loaded.clear();
+
+        Engine::Get().LoadScene("Play");
+        ASSERT_TRUE(RunUntil([this] { return PausePopup2::instance && Find("Canvas/PausePopup2/Panel/BtnHome") &&
+                                              Find("Canvas/PausePopup2/Panel/BtnHome")->activeInHierarchy(); },
+                             5.0))
+            << testing::PrintToString(errors);
+        GamePlayManager* play = GamePlayManager::instance.get();
+        ASSERT_NE(play, nullptr);
+        EXPECT_TRUE(play->boardError);
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+            return e.find("level 6 cannot be played") != std::string::npos;
+        }));
+        EXPECT_FALSE(Find("Canvas/Safe/LockGroup")->activeInHierarchy());
+        play->TouchShuffle();
+        EXPECT_EQ(ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE), 2) << "a help spent on no board";
+        Run(0.5);
+        ASSERT_TRUE(Tap("/Play/Canvas/PausePopup2/Panel/BtnHome"));
+        EXPECT_TRUE(RunUntil([this] { return Loads("Menu") > 0; }, 5.0));
+    }
+    engine::Resources::SetRoot(realRoot);
 }
 
 }  // namespace

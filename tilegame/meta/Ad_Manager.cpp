@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
+#include "foundation/SaturatingMath.h"
 #include "tilegame/play/ConfigTile.h"
 
 using namespace engine;
@@ -47,7 +48,7 @@ void Ad_Manager::Update() {
 void Ad_Manager::Skip_Level() {
     Log::Debug("Video Watched");
     if (free_coin) {
-        ConfigTile::SetCoin(ConfigTile::GetCoin() + 10);
+        ConfigTile::SetCoin(SaturatingAdd(ConfigTile::GetCoin(), 10));
         free_coin = false;
     }
     if (Hook().owner && Hook().fn) {

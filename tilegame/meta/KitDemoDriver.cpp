@@ -20,7 +20,7 @@ void KitDemoDriver::Start() {
         b->OnPointerClickCallBack_Start.AddListener(count(&KitDemoDriver::clickStarts));
         b->OnPointerClickCallBack_Completed.AddListener(count(&KitDemoDriver::clickCompletes));
         b->OnPointerClickCallBack_Completed.AddListener([] {
-            ConfigTile::SetCoin(ConfigTile::currCoin + 10);
+            ConfigTile::AddCoin(10);
             if (NotificationPopup* n = NotificationPopup::instance.get()) n->AddNotification(NotificationPopup::kBuySuccess);
         });
     }

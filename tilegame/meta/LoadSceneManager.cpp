@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
+#include "tilegame/meta/PendingReward.h"
 #include "tilegame/play/ConfigTile.h"
 #include "tilegame/play/MusicManager.h"
 
@@ -24,6 +25,8 @@ void LoadSceneManager::LoadSavedState() {
     ConfigTile::GetCurrLevel();
     ConfigTile::currPiggyBankCoin = ConfigTile::GetPiggyBank();
     ConfigTile::GetLevelStar();
+    // Prizes paid for or won in a run that ended before their collect.
+    PendingReward::CreditStored();
 }
 
 void LoadSceneManager::Start() {

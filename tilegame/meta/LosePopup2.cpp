@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
@@ -167,6 +168,7 @@ void LosePopup2::TouchContinue_Video() {
             if (!p || p->isReviving) return;
             if (state == AdmobManager::ADS_CALLBACK_STATE::SUCCESS) {
                 Log::Debug("LosePopup2: revive by video");
+                engine::PreferencesBatch batch;
                 p->Revive();
                 ConfigTile::SetDaily_FreeRevive();
             } else {
@@ -184,7 +186,8 @@ void LosePopup2::TouchContinue_Coin() {
         popup::OpenShopPopup();
         return;
     }
-    ConfigTile::SetCoin(ConfigTile::currCoin - ConfigTile::PRICE_COIN_REVIVE);
+    engine::PreferencesBatch batch;  // the price and what the revive stores, together
+    ConfigTile::AddCoin(-ConfigTile::PRICE_COIN_REVIVE);
     Revive();
 }
 

@@ -1,5 +1,7 @@
 #include "tilegame/meta/MenuManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,12 +13,15 @@
 #include "engine/ui/Text.h"
 #include "foundation/Language.h"
 #include "tilegame/meta/AdmobManager.h"
+#include "tilegame/meta/ChestPopup.h"
 #include "tilegame/meta/KTUIButton.h"
 #include "tilegame/meta/KTUIView.h"
 #include "tilegame/meta/LevelPopup.h"
 #include "tilegame/meta/Menu_CoinGroup.h"
 #include "tilegame/meta/RatePopup.h"
+#include "tilegame/meta/RewardPopup.h"
 #include "tilegame/meta/SettingPopup.h"
+#include "tilegame/meta/StarChestButton.h"
 #include "tilegame/play/ConfigTile.h"
 #include "tilegame/play/SoundManager.h"
 
@@ -47,7 +52,8 @@ void MenuManager::Start() {
     bind(btnPlay, [this] { TouchPlay(); });
     bind(btnParty, [this] { TouchParty(); });
     bind(btnLevel, [this] { TouchLevel(); });
-    if (auto* t = txtLevel.get()) t->text = LevelLabel(ConfigTile::currLevel);
+    // The level Play will play: past the last level, the last one again.
+    if (auto* t = txtLevel.get()) t->text = LevelLabel(std::clamp(ConfigTile::currLevel, 1, ConfigTile::MAX_LEVEL));
     InitViews();
     if (auto* ads = AdmobManager::instance.get()) ads->Request_Banner();
 }
@@ -94,8 +100,8 @@ void MenuManager::InitViews() {
     showSequence_.InsertCallback(0.5f, step([](MenuManager& m) { Show(m.btnLevel.get()); }));
     showSequence_.InsertCallback(0.75f, step([](MenuManager& m) { Show(m.btnPlay.get()); }));
     showSequence_.InsertCallback(1.0f, step([](MenuManager& m) {
-        // The chest button's own animation belongs to the star chest, which
-        // this build does not have yet.
+        if (auto* b = m.btnChest.get())
+            if (auto* chest = b->gameObject()->GetComponent<StarChestButton>()) chest->SetAnimation();
         if (auto* l = m.logo.get())
             if (auto* rect = RectTransform::Of(l))
                 tween::AnchorPosY(rect, -30, 1).SetRelative().SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
@@ -141,6 +147,18 @@ void MenuManager::SetBuyStarterPackSuccess() {
     if (auto* b = btnGift.get()) b->gameObject()->SetActive(!ConfigTile::GetBuyIAP(IAP_ID::glimbrook_starter_pack));
 }
 
+void MenuManager::OpenRewardPopup(const std::vector<ConfigItemShopData>& listDatas, bool isShowCollectx2) {
+    ConfigTile::gameState = GAME_STATE::WIN;
+    RewardPopup* p = rewardPopup ? rewardPopup.get() : RewardPopup::instance.get();
+    if (p) p->OpenRewardPopup(listDatas, isShowCollectx2);
+    else Log::Error("MenuManager: no reward popup; the prizes stay pending");
+}
+
+void MenuManager::OpenChestPopup(bool isFullStar) {
+    ChestPopup* p = chestPopup ? chestPopup.get() : ChestPopup::instance.get();
+    if (p) p->OpenChestPopup(isFullStar);
+}
+
 void MenuManager::TouchResetScene() { Engine::Get().LoadScene(Engine::Get().activeScene().name()); }
 
 void MenuManager::VisitFields(FieldVisitor& v) {
@@ -156,6 +174,8 @@ void MenuManager::VisitFields(FieldVisitor& v) {
     v("btnChest", btnChest);
     v("logo", logo);
     v("lockGroup", lockGroup);
+    v("rewardPopup", rewardPopup);
+    v("chestPopup", chestPopup);
     v("countHack", countHack);
     v("settingPopup", settingPopup);
     v("ratePopup", ratePopup);

@@ -7,15 +7,19 @@
 // 0.45 s logo, 0.5 s level list, 0.75 s Play; from 1.0 s the logo floats.
 // Play hides the menu behind the blocker and loads "Play".
 //
-// Settings, the rate popup and the level list open the scene's SettingPopup,
-// RatePopup and LevelPopup (the fields, else their `instance`). The shop,
-// reward and chest popups and the host object are not part of this build
-// yet: their buttons do nothing.
+// The chest button carries the StarChestButton, whose pulse starts at 1.0 s;
+// it gets no tap handler. OpenRewardPopup (WIN, then the scene's reward
+// popup) and OpenChestPopup have no caller in the menu itself. Settings, the
+// rate popup and the level list open the scene's SettingPopup, RatePopup and
+// LevelPopup (the fields, else their `instance`). The shop and the host
+// object are not part of this build yet: their buttons do nothing.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Sequence.h"
+#include "tilegame/play/TileRecords.h"
 
 namespace engine {
 class GameObject;
@@ -26,6 +30,8 @@ class Menu_CoinGroup;
 class SettingPopup;
 class RatePopup;
 class LevelPopup;
+class RewardPopup;
+class ChestPopup;
 
 class MenuManager : public engine::Component {
     ENGINE_COMPONENT(MenuManager)
@@ -40,6 +46,8 @@ public:
     engine::Ref<KTUIButton> btnRemoveAd, btnChest;
     engine::Ref<engine::GameObject> logo;
     engine::Ref<engine::GameObject> lockGroup;
+    engine::Ref<RewardPopup> rewardPopup;
+    engine::Ref<ChestPopup> chestPopup;
     int countHack = 0;
     engine::Ref<SettingPopup> settingPopup;
     engine::Ref<RatePopup> ratePopup;
@@ -62,6 +70,8 @@ public:
     void OpenShopCoin() {}
     void OpenRatePopup();
     void SetBuyStarterPackSuccess();
+    void OpenRewardPopup(const std::vector<ConfigItemShopData>& listDatas, bool isShowCollectx2);
+    void OpenChestPopup(bool isFullStar);
     void SetRewardPpopup_Finished() {}
     void CloseChestPopup() {}
     // Loads the active scene again.

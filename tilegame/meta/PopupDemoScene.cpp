@@ -15,6 +15,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tilegame/meta/AdmobManager.h"
+#include "tilegame/meta/ChestPopup.h"
+#include "tilegame/meta/FreeItemPopup.h"
 #include "tilegame/meta/LosePopup2.h"
 #include "tilegame/meta/NotificationPopup.h"
 #include "tilegame/meta/PausePopup2.h"
@@ -41,6 +44,15 @@ public:
         if (ConfigTile::gameState != GAME_STATE::PLAYING) return;
         ConfigTile::gameState = GAME_STATE::PAUSE;
         if (PausePopup2* p = PausePopup2::instance.get()) p->OpenPausePopup(demoLevel);
+    }
+    // The chest (full) and the free help (an undo), which nothing in the game opens.
+    void OpenChest() {
+        if (ChestPopup* p = ChestPopup::instance.get()) p->OpenChestPopup(true);
+    }
+    void OpenFreeItem() {
+        if (ConfigTile::gameState != GAME_STATE::PLAYING) return;
+        ConfigTile::gameState = GAME_STATE::SHOP;
+        if (FreeItemPopup* p = FreeItemPopup::instance.get()) p->OpenFreeItemPopup(ITEMHELP_TYPE::UNDO);
     }
     void VisitFields(FieldVisitor& v) override {
         v("demoLevel", demoLevel);
@@ -90,8 +102,8 @@ void MockBoard(GameObject* parent) {
 }
 
 GameObject* DemoButton(GameObject* parent, const std::string& name, float x, const std::string& label,
-                       void (PopupDemoDriver::*fn)(), PopupDemoDriver* driver) {
-    auto* go = Rect(name, parent, {300, 120}, {x, -110}, {0.5f, 1});
+                       void (PopupDemoDriver::*fn)(), PopupDemoDriver* driver, float y = -110) {
+    auto* go = Rect(name, parent, {300, 120}, {x, y}, {0.5f, 1});
     auto* img = go->AddComponent<Image>();
     img->sprite = Resources::Load<Sprite>("UI/ButtonGrey");
     img->color = Color::Bytes(0xFF, 0xFF, 0xFF, 0xE0);
@@ -117,6 +129,10 @@ void BuildPopupDemo() {
     ConfigTile::currCoin = ConfigTile::GetCoin();
     ConfigTile::gameState = GAME_STATE::PLAYING;
 
+    // The ad hook the popups' video buttons ask (kept across scenes once
+    // made; the tile game's first scene makes it when the demo comes later).
+    if (!AdmobManager::instance) GameObject::Create("AdmobManager")->AddComponent<AdmobManager>();
+
     demo::MakeMainCamera();
     auto* canvas = demo::MakeReferenceCanvas("Canvas");
 
@@ -132,8 +148,11 @@ void BuildPopupDemo() {
     DemoButton(canvas, "Win", -340, "Win", &PopupDemoDriver::OpenWin, driver);
     DemoButton(canvas, "Lose", 0, "Lose", &PopupDemoDriver::OpenLose, driver);
     DemoButton(canvas, "Pause", 340, "Pause", &PopupDemoDriver::OpenPause, driver);
+    DemoButton(canvas, "Chest", -170, "Chest", &PopupDemoDriver::OpenChest, driver, -250);
+    DemoButton(canvas, "FreeItem", 170, "Free", &PopupDemoDriver::OpenFreeItem, driver, -250);
 
-    for (const char* path : {"Prefab/Popup/WinPopup2", "Prefab/Popup/LosePopup2", "Prefab/Popup/PausePopup2"})
+    for (const char* path : {"Prefab/Popup/WinPopup2", "Prefab/Popup/LosePopup2", "Prefab/Popup/PausePopup2",
+                             "Prefab/Popup/FreeItemPopup", "Prefab/Popup/ChestPopup"})
         if (auto t = Template::Load(path)) t->Instantiate(canvas);
 
     auto* toasts = GameObject::Create("NotificationPopup", canvas);

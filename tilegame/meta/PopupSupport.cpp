@@ -6,6 +6,8 @@
 #include "tilegame/meta/AdmobManager.h"
 #include "tilegame/meta/KTUIButton.h"
 #include "tilegame/meta/KTUIView.h"
+#include "tilegame/meta/MenuManager.h"
+#include "tilegame/meta/RewardPopup.h"
 #include "tilegame/play/ConfigTile.h"
 #include "tilegame/play/GamePlayManager.h"
 
@@ -87,6 +89,25 @@ void OpenShopPopup() {
 void SetUnPause() {
     if (GamePlayManager* g = GamePlayManager::instance.get()) g->SetUnPause();
     else ConfigTile::gameState = GAME_STATE::PLAYING;
+}
+
+void CloseShopSucces() {
+    if (GamePlayManager* g = GamePlayManager::instance.get()) g->CloseShopSucces();
+    else ConfigTile::gameState = GAME_STATE::PLAYING;
+}
+
+void OpenRewardPopup(const std::vector<ConfigItemShopData>& lines, bool isShowCollectx2) {
+    if (GamePlayManager* g = GamePlayManager::instance.get()) {
+        g->OpenRewardPopup(lines, isShowCollectx2);
+        return;
+    }
+    if (MenuManager* m = MenuManager::instance.get()) {
+        m->OpenRewardPopup(lines, isShowCollectx2);
+        return;
+    }
+    ConfigTile::gameState = GAME_STATE::WIN;
+    if (RewardPopup* p = RewardPopup::instance.get()) p->OpenRewardPopup(lines, isShowCollectx2);
+    else Log::Error("OpenRewardPopup: no reward popup in this scene; the prizes stay pending");
 }
 
 void SetRevive_Success() {

@@ -4,9 +4,11 @@
 // operations the popups call back, and the host's end-of-game hook.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "tilegame/play/TileRecords.h"
 
 class KTUIView;
 class KTUIButton;
@@ -52,6 +54,11 @@ void SetNextGame();
 void SetReplayGame();
 void OpenShopPopup();
 void SetUnPause();
+// The spin and piggy-bank popups closed: PLAYING again.
+void CloseShopSucces();
+// The prizes to the scene's reward popup: through the play screen when there
+// is one, else (the menu, the demo scene) WIN and the popup directly.
+void OpenRewardPopup(const std::vector<ConfigItemShopData>& lines, bool isShowCollectx2);
 void SetRevive_Success();
 void OpenRatePopup();
 

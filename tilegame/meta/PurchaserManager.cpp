@@ -6,11 +6,27 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/scenario/ScenarioRunner.h"
 #include "engine/serial/ComponentRegistry.h"
 
 using namespace engine;
 
 ENGINE_REGISTER_COMPONENT(PurchaserManager);
+
+namespace {
+// Scenario command "store_answer SUCCESS|FAIL": the answer of the following
+// purchase requests.
+const bool kStoreAnswerCommand = [] {
+    ScenarioRunner::RegisterCommand("store_answer", [](const std::vector<std::string>& args) -> std::string {
+        if (args.size() != 1) return "store_answer takes SUCCESS or FAIL";
+        if (args[0] == "SUCCESS") PurchaserManager::unconnectedAnswer = PurchaserManager::IAP_CALLBACK_STATE::SUCCESS;
+        else if (args[0] == "FAIL") PurchaserManager::unconnectedAnswer = PurchaserManager::IAP_CALLBACK_STATE::FAIL;
+        else return "store_answer takes SUCCESS or FAIL, not " + args[0];
+        return "";
+    });
+    return true;
+}();
+}  // namespace
 
 Ref<PurchaserManager> PurchaserManager::instance;
 PurchaserManager::IAP_CALLBACK_STATE PurchaserManager::unconnectedAnswer = PurchaserManager::IAP_CALLBACK_STATE::FAIL;

@@ -1,6 +1,7 @@
 #include "tilegame/meta/RemoveAdButton.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "tilegame/meta/NotificationPopup.h"
@@ -63,8 +64,11 @@ void RemoveAdButton::OnAnswer(Ref<RemoveAdButton> self, const std::string& produ
     Log::Debug("RemoveAdButton: buy " + productId + " succeeded");
     if (RemoveAdButton* b = self.get()) b->SetLock(false);
     if (productId != ToString(IAP_ID::removead)) return;
-    ConfigTile::SetRemoveAd();
-    ConfigTile::SetBuyIAP(IAP_ID::removead);
+    {
+        engine::PreferencesBatch batch;  // both marks of the purchase, or neither
+        ConfigTile::SetRemoveAd();
+        ConfigTile::SetBuyIAP(IAP_ID::removead);
+    }
     if (RemoveAdButton* b = self.get()) {
         Toast(NotificationPopup::kRemoveAdSuccess);
         b->Init_Button();

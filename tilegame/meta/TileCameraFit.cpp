@@ -27,8 +27,9 @@ void TileCameraFit::Fit() {
     const Vec2 size = sr->sprite->worldSize();
     if (size.x <= 0 || size.y <= 0) return;
     const float h = 2 * cam->orthographicSize, w = h * aspect;
-    const float scale = std::max(w / size.x, h / size.y);
-    bg->set_localScale({scale, scale, 1});
+    // Stretched to the view: the backdrop is a vertical gradient (one pixel
+    // wide), which stretches without looking any different.
+    bg->set_localScale({w / size.x, h / size.y, 1});
 }
 
 void TileCameraFit::LateUpdate() {

@@ -2,12 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/Language.h"
+#include "foundation/SaturatingMath.h"
 #include "tilegame/meta/AdmobManager.h"
 #include "tilegame/meta/KTUIButton.h"
 #include "tilegame/meta/KTUIView.h"
@@ -124,10 +126,12 @@ void WinPopup2::ShowWinPopup(int _level, int _countStar, int /*_coinValue: the c
     isBonusTaken = false;
     actionStarted_ = false;
 
-    addStar = countStar - ConfigTile::LevelStar(level);
-    if (addStar < 0) addStar = 0;
+    // The stars, the chest and the coins of a win reach the disk in one save
+    // (with the next level, when the play screen opens the popup in its batch).
+    engine::PreferencesBatch batch;
+    addStar = std::max(0, SaturatingSub(countStar, ConfigTile::LevelStar(level)));
     ConfigTile::SetLevelStar(level, countStar);
-    ConfigTile::SetChestCountStar(ConfigTile::GetChestCountStar() + addStar);
+    ConfigTile::SetChestCountStar(SaturatingAdd(ConfigTile::GetChestCountStar(), addStar));
 
     if (txtClaimCoin) txtClaimCoin->text = "+" + std::to_string(coinValue);
     if (txtClaimxRewardCoin) txtClaimxRewardCoin->text = "+" + std::to_string(coinValue * xReward);
@@ -205,7 +209,7 @@ void WinPopup2::Slider_UpdateValue(float v) {
     if (txtClaimxRewardCoin) txtClaimxRewardCoin->text = "+" + std::to_string(xReward * coinValue);
 }
 
-void WinPopup2::AddCoinsOnce(int coins) { ConfigTile::SetCoin(ConfigTile::currCoin + coins); }
+void WinPopup2::AddCoinsOnce(int coins) { ConfigTile::AddCoin(coins); }
 
 void WinPopup2::TouchClaim() {
     SetLock(true);
@@ -241,7 +245,7 @@ void WinPopup2::TouchClaimxReward() {
                 if (!p) return;
                 if (state == AdmobManager::ADS_CALLBACK_STATE::SUCCESS && !p->isBonusTaken) {
                     p->isBonusTaken = true;
-                    p->AddCoinsOnce(p->coinValue * p->xReward);
+                    p->AddCoinsOnce(SaturatingMul(p->coinValue, p->xReward));
                     popup::SetInteractable(p->btnClaim.get(), false);
                     popup::SetInteractable(p->btnClaimxReward.get(), false);
                     p->StartRoutine(p->Claim_Finished());

@@ -61,14 +61,14 @@ void BuildBoardTestScene() {
     cam->orthographicSize = 10;
     cam->backgroundColor = engine::Color::Bytes(0xF6, 0xE7, 0xC8);
 
-    // The board's backdrop, stretched over the whole view (20 units high).
+    // The board's backdrop, stretched over the whole view (20 units high):
+    // a vertical gradient one pixel wide.
     if (auto bgSprite = engine::Resources::Load<engine::Sprite>("UI/BgBoard")) {
         auto* bgObj = GameObject::Create("Background");
         bgObj->set_localPosition({0, 0, 900});
         const engine::Vec2 size = bgSprite->worldSize();
-        const float scale = std::max(2 * cam->orthographicSize * cam->aspect() / size.x,
-                                     2 * cam->orthographicSize / size.y);
-        bgObj->set_localScale({scale, scale, 1});
+        bgObj->set_localScale(
+            {2 * cam->orthographicSize * cam->aspect() / size.x, 2 * cam->orthographicSize / size.y, 1});
         auto* sr = bgObj->AddComponent<engine::SpriteRenderer>();
         sr->sprite = bgSprite;
         sr->sortingOrder = -1000;

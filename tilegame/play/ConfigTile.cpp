@@ -1,7 +1,10 @@
 #include "tilegame/play/ConfigTile.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstdio>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Screen.h"
+#include "foundation/SaturatingMath.h"
 #include "tilegame/play/GamePlayManager.h"
 
 using engine::Log;
@@ -48,7 +52,52 @@ int ConfigTile::COIN_PRICE_ITEM = 100;
 int ConfigTile::countShowFreeItem = 0;
 int ConfigTile::INTERVAL_SHOW_FREEITEM_POPUP = 3;
 
+namespace {
+// Keys already reported as holding a value of a wrong type or range: each is
+// reported once per run.
+std::set<std::string> g_reportedKeys;
+
+void ReportStored(const std::string& key, const std::string& value, const std::string& what) {
+    if (!g_reportedKeys.insert(key).second) return;
+    Log::Warning("ConfigTile: stored \"" + Log::Quote(key) + "\" = " + Log::Quote(value) + " " + what);
+}
+
+std::string StoredText(const std::string& key) {
+    switch (Preferences::KindOf(key)) {
+        case Preferences::Kind::Int: return std::to_string(Preferences::GetInt(key));
+        case Preferences::Kind::Float: {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%g", static_cast<double>(Preferences::GetFloat(key)));
+            return buf;
+        }
+        case Preferences::Kind::String: return "\"" + Preferences::GetString(key) + "\"";
+        case Preferences::Kind::None: break;
+    }
+    return "";
+}
+}  // namespace
+
+int ConfigTile::GetStoredInt(const std::string& key, int def, int lo, int hi) {
+    switch (Preferences::KindOf(key)) {
+        case Preferences::Kind::None: return def;
+        case Preferences::Kind::Int: {
+            const int v = Preferences::GetInt(key, def);
+            if (v >= lo && v <= hi) return v;
+            const int kept = std::clamp(v, lo, hi);
+            ReportStored(key, std::to_string(v),
+                         Log::Cat("is out of range [", lo, ", ", hi, "]; ", kept, " is used"));
+            return kept;
+        }
+        case Preferences::Kind::Float:
+        case Preferences::Kind::String: break;
+    }
+    ReportStored(key, StoredText(key), Log::Cat("is not an integer; ", def, " is used"));
+    return def;
+}
+
 void ConfigTile::ResetRunState() {
+    g_reportedKeys.clear();
+    piggyBankUnsaved_ = false;
     isShowStarterPack = true;
     currTheme = THEME_TYPE::fruits;
     listStartMoveType.clear();
@@ -83,7 +132,7 @@ void ConfigTile::SaveInt(const std::string& key, int value) {
 
 // ---------------------------------------------------------------- stored values
 
-int ConfigTile::GetCoin() { return Preferences::GetInt(COIN, 100); }
+int ConfigTile::GetCoin() { return GetStoredInt(COIN, 100, 0, INT_MAX); }
 
 void ConfigTile::SetCoin(int coinValue) {
     SaveInt(COIN, coinValue);
@@ -91,7 +140,9 @@ void ConfigTile::SetCoin(int coinValue) {
     OnChangeCoin.Invoke(coinValue);
 }
 
-int ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE kind) { return Preferences::GetInt(ToString(kind), 3); }
+void ConfigTile::AddCoin(int delta) { SetCoin(std::max(0, SaturatingAdd(currCoin, delta))); }
+
+int ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE kind) { return GetStoredInt(ToString(kind), 3, 0, INT_MAX); }
 void ConfigTile::SetCount_ItemHelp(ITEMHELP_TYPE kind, int count) { SaveInt(ToString(kind), count); }
 
 void ConfigTile::GetSound() { isSound = Preferences::GetInt(SOUND, 1) == 1; }
@@ -110,7 +161,14 @@ int64_t ConfigTile::GetSpinLastTime() {
     int64_t v = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || ptr != text.data() + text.size()) {
-        Log::Error("ConfigTile: stored spin_lastTime \"" + text + "\" is not a number; treated as never spun");
+        ReportStored(SPIN_LASTTIME, text, "is not a number; treated as never spun");
+        return 0;
+    }
+    // A time before the epoch or more than a day ahead of the clock is not a
+    // time the game stored (a clock set back keeps a spin done today).
+    const int64_t latest = SaturatingAdd<int64_t>(GetTimeStamp(), TIME_SPIN);
+    if (v < 0 || v > latest) {
+        ReportStored(SPIN_LASTTIME, text, "is out of range; treated as never spun");
         return 0;
     }
     return v;
@@ -122,15 +180,16 @@ void ConfigTile::SetSpin_LastTime() {
     OnChangeSpin_LastTime.Invoke();
 }
 
-int ConfigTile::GetPiggyBank() { return Preferences::GetInt(PIGGYBANK, 0); }
+int ConfigTile::GetPiggyBank() { return GetStoredInt(PIGGYBANK, 0, 0, INT_MAX); }
 void ConfigTile::SetPiggyBank(int coins) {
+    piggyBankUnsaved_ = false;
     currPiggyBankCoin = coins;
     SaveInt(PIGGYBANK, coins);
     OnChange_PiggyBank_Coin.Invoke();
 }
 
-int ConfigTile::GetChestCountStar() { return Preferences::GetInt(CHEST_STAR, 0); }
-void ConfigTile::SetChestCountStar(int count) { SaveInt(CHEST_STAR, std::min(count, CHEST_STAR_MAX)); }
+int ConfigTile::GetChestCountStar() { return GetStoredInt(CHEST_STAR, 0, 0, CHEST_STAR_MAX); }
+void ConfigTile::SetChestCountStar(int count) { SaveInt(CHEST_STAR, std::clamp(count, 0, CHEST_STAR_MAX)); }
 
 void ConfigTile::GetLevelStar() {
     currDic_LevelStars.clear();
@@ -155,7 +214,13 @@ void ConfigTile::GetLevelStar() {
             }
         }
         if (!ok) {
-            Log::Error("ConfigTile: malformed levelStar element " + e.dump() + " skipped");
+            Log::Error("ConfigTile: malformed levelStar element " + Log::Quote(e.dump()) + " skipped");
+            continue;
+        }
+        if (level < 1 || level > MAX_LEVEL || star < 0 || star > kMaxStars) {
+            ReportStored(LEVEL_STAR, e.get<std::string>(),
+                         Log::Cat("names a level outside 1 to ", MAX_LEVEL, " or stars outside 0 to ", kMaxStars,
+                                  "; that element is skipped"));
             continue;
         }
         // A level named twice keeps its best stars.
@@ -177,7 +242,8 @@ void ConfigTile::SetLevelStar(int level, int star) {
     Preferences::Save();
 }
 
-void ConfigTile::GetCurrLevel() { currLevel = Preferences::GetInt(CURR_LEVEL, 1); }
+// One past the last level is the reach after the last level was won.
+void ConfigTile::GetCurrLevel() { currLevel = GetStoredInt(CURR_LEVEL, 1, 1, MAX_LEVEL + 1); }
 void ConfigTile::SetCurrLevel(int level) {
     if (level <= currLevel) return;
     currLevel = level;
@@ -205,7 +271,7 @@ int ConfigTile::GetDaily_FreeCoin() { return Preferences::GetInt(DAILY_FREECOIN,
 void ConfigTile::SetDaily_FreeCoin() { SaveInt(DAILY_FREECOIN, GetCurrDayTime()); }
 int ConfigTile::GetDaily_VideoCoin() { return Preferences::GetInt(DAILY_VIDEOCOIN, 0); }
 void ConfigTile::SetDaily_VideoCoin() { SaveInt(DAILY_VIDEOCOIN, GetCurrDayTime()); }
-int ConfigTile::GetDaily_VideoCoin_Count() { return Preferences::GetInt(DAILY_VIDEOCOIN_COUNT, 10); }
+int ConfigTile::GetDaily_VideoCoin_Count() { return GetStoredInt(DAILY_VIDEOCOIN_COUNT, 10, 0, INT_MAX); }
 void ConfigTile::SetDaily_VideoCoin_Count(int count) { SaveInt(DAILY_VIDEOCOIN_COUNT, count); }
 int ConfigTile::GetDaily_FreeRevive() { return Preferences::GetInt(DAILY_FREEREVIVE, 0); }
 void ConfigTile::SetDaily_FreeRevive() { SaveInt(DAILY_FREEREVIVE, GetCurrDayTime()); }
@@ -213,18 +279,21 @@ void ConfigTile::SetDaily_FreeRevive() { SaveInt(DAILY_FREEREVIVE, GetCurrDayTim
 // ---------------------------------------------------------------- operations
 
 void ConfigTile::BuySucces_ItemShop(const ConfigItemShopData& d) {
+    auto addHelp = [&](ITEMHELP_TYPE kind) {
+        SetCount_ItemHelp(kind, std::max(0, SaturatingAdd(GetCount_ItemHelp(kind), d.countItem)));
+    };
     switch (d.shopItemType) {
-        case SHOPITEM::COIN: SetCoin(currCoin + d.countItem); break;
-        case SHOPITEM::UNDO:
-            SetCount_ItemHelp(ITEMHELP_TYPE::UNDO, GetCount_ItemHelp(ITEMHELP_TYPE::UNDO) + d.countItem);
-            break;
-        case SHOPITEM::SUGGEST:
-            SetCount_ItemHelp(ITEMHELP_TYPE::SUGGEST, GetCount_ItemHelp(ITEMHELP_TYPE::SUGGEST) + d.countItem);
-            break;
-        case SHOPITEM::SHUFFLE:
-            SetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE, GetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE) + d.countItem);
-            break;
+        case SHOPITEM::COIN: AddCoin(d.countItem); break;
+        case SHOPITEM::UNDO: addHelp(ITEMHELP_TYPE::UNDO); break;
+        case SHOPITEM::SUGGEST: addHelp(ITEMHELP_TYPE::SUGGEST); break;
+        case SHOPITEM::SHUFFLE: addHelp(ITEMHELP_TYPE::SHUFFLE); break;
     }
+}
+
+void ConfigTile::BuySucces_ItemShops(const std::vector<ConfigItemShopData>& lines, int times) {
+    engine::PreferencesBatch batch;
+    for (int t = 0; t < times; ++t)
+        for (const auto& line : lines) BuySucces_ItemShop(line);
 }
 
 SHOPITEM ConfigTile::ConvertItemHelpTypeToShopItem(ITEMHELP_TYPE t) {
@@ -243,10 +312,23 @@ int ConfigTile::GetCountItem_Pack_ItemType(SHOPITEM type, const ConfigPackData& 
 }
 
 void ConfigTile::AddPiggyBank_Coin() {
-    if (currPiggyBankCoin <= PIGGYBANK_COIN_MAX) SetPiggyBank(currPiggyBankCoin + ADD_PIGGYBANK_COIN);
+    if (currPiggyBankCoin > PIGGYBANK_COIN_MAX) return;
+    // Stored but not yet saved: the share of a level reaches the disk with the
+    // level's end (the win's batch, or the loss), so a level replayed after a
+    // crash never fills the bank twice.
+    currPiggyBankCoin = SaturatingAdd(currPiggyBankCoin, ADD_PIGGYBANK_COIN);
+    Preferences::SetInt(PIGGYBANK, currPiggyBankCoin);
+    piggyBankUnsaved_ = true;
+    OnChange_PiggyBank_Coin.Invoke();
 }
 
-bool ConfigTile::CheckSpinAvaiable() { return GetSpinLastTime() + TIME_SPIN < GetTimeStamp(); }
+void ConfigTile::SavePiggyBank() {
+    if (!piggyBankUnsaved_) return;
+    piggyBankUnsaved_ = false;
+    Preferences::Save();
+}
+
+bool ConfigTile::CheckSpinAvaiable() { return GetSpinLastTime() < SaturatingSub<int64_t>(GetTimeStamp(), TIME_SPIN); }
 
 int64_t ConfigTile::GetTimeStamp() {
     constexpr int64_t kEpoch2020 = 1577836800;  // 2020-01-01 00:00:00 UTC
@@ -276,7 +358,7 @@ int ConfigTile::LevelStar(int level) {
 
 int ConfigTile::GetCountStars() {
     int sum = 0;
-    for (auto& [l, s] : currDic_LevelStars) sum += s;
+    for (auto& [l, s] : currDic_LevelStars) sum = SaturatingAdd(sum, s);
     return sum;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The tile game's one store of saved state, constants and shared flags. Every
 // setter writes the stored preference and saves at once, so a crash never
-// loses a change.
+// loses a change; changes that belong together (a win, a grant of several
+// lines) run inside an engine::PreferencesBatch and reach the disk as one.
+// Stored numbers are range-checked where they are read (a warning names the
+// key and the value once per run) and sums over them saturate.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -45,6 +48,7 @@ public:
     static constexpr int interstitialAd_SHOW_PAUSE_INTERVAL = 1;
     static constexpr int DAILY_VIDEOCOIN_MAX = 10;
     static constexpr int PRICE_COIN_REVIVE = 100;
+    static constexpr int kMaxStars = 3;
 
     // ---- run-wide fields ----
     static bool isShowStarterPack;
@@ -80,6 +84,8 @@ public:
     // ---- stored values ----
     static int GetCoin();
     static void SetCoin(int coinValue);
+    // SetCoin(currCoin + delta), stopping at 0 and at the largest count.
+    static void AddCoin(int delta);
     static int GetCount_ItemHelp(ITEMHELP_TYPE kind);
     static void SetCount_ItemHelp(ITEMHELP_TYPE kind, int count);
     static void GetSound();
@@ -123,9 +129,14 @@ public:
 
     // ---- operations ----
     static void BuySucces_ItemShop(const ConfigItemShopData& itemShopData);
+    // Credits every line `times` times in one durable save.
+    static void BuySucces_ItemShops(const std::vector<ConfigItemShopData>& lines, int times = 1);
     static SHOPITEM ConvertItemHelpTypeToShopItem(ITEMHELP_TYPE itemHelpType);
     static int GetCountItem_Pack_ItemType(SHOPITEM shopItemType, const ConfigPackData& configPackData);
+    // Adds a triple's share to the bank in memory and in the store; the share
+    // is saved with the level's end (SavePiggyBank, or any save before it).
     static void AddPiggyBank_Coin();
+    static void SavePiggyBank();
     static bool CheckSpinAvaiable();
     // Whole seconds since 2020-01-01 00:00 UTC.
     static int64_t GetTimeStamp();
@@ -147,6 +158,12 @@ public:
     // Puts every run-wide field back to its start value (tests, a fresh run).
     static void ResetRunState();
 
+    // The stored integer `key`, or `def` when it holds nothing. A value of
+    // another type gives `def` and one outside [lo, hi] the nearest end; both
+    // log a warning with the key and the value, once per key and run.
+    static int GetStoredInt(const std::string& key, int def, int lo, int hi);
+
 private:
     static void SaveInt(const std::string& key, int value);
+    static inline bool piggyBankUnsaved_ = false;
 };

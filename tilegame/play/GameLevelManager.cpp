@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -82,8 +84,11 @@ void GameLevelManager::Start() {
             if (auto* sr = slotBG->GetComponent<engine::SpriteRenderer>()) sr->sortingLayerName = "TutUI";
     }
     InitListMoveType();
-    ReadDataTileMap();
-    if (GenerateItemData()) FloorGenerateItemTileDatas();
+    if (ReadDataTileMap() && GenerateItemData()) {
+        FloorGenerateItemTileDatas();
+    } else if (GamePlayManager* play = GamePlayManager::instance.get()) {
+        play->ShowBoardError("the level's tiles cannot be dealt");
+    }
     StartRoutine(ShowSlotBG());
 }
 
@@ -100,8 +105,18 @@ void GameLevelManager::InitListMoveType() {
     for (int f = 0; f < floorCount(); ++f) ConfigTile::listStartMoveType.push_back(drawn[static_cast<size_t>(f % 4)]);
 }
 
-void GameLevelManager::ReadDataTileMap() {
+bool GameLevelManager::ReadDataTileMap() {
     listItemTileDatas.clear();
+    int total = 0;
+    for (const auto& ref : listTileMaps)
+        if (engine::Tilemap* map = ref.get()) total += map->tileCount();
+    if (total > kMaxTilesPerLevel) {
+        Log::Error(Log::Cat("GameLevelManager: the level has ", total, " tiles, more than the ", kMaxTilesPerLevel,
+                            " a level may have; refused"));
+        if (tileMapGroup) tileMapGroup->SetActive(false);
+        return false;
+    }
+    listItemTileDatas.reserve(static_cast<size_t>(total));
     int counter = 0;
     for (int f = 0; f < floorCount(); ++f) {
         engine::Tilemap* map = listTileMaps[static_cast<size_t>(f)].get();
@@ -109,10 +124,9 @@ void GameLevelManager::ReadDataTileMap() {
             Log::Error(Log::Cat("GameLevelManager: floor ", f, " has no tile map"));
             continue;
         }
-        const engine::BoundsInt b = map->cellBounds();
-        for (int y = b.yMin; y < b.yMax; ++y)
-            for (int x = b.xMin; x < b.xMax; ++x)
-                if (map->HasTile(x, y, 0)) listItemTileDatas.emplace_back(f, ++counter, engine::Vec2i{x, y});
+        // The cells that exist, in the order a scan of the bounding box would
+        // meet them: the cost follows the tiles, not the area.
+        for (const engine::Vec2i& c : map->SortedCells()) listItemTileDatas.emplace_back(f, ++counter, c);
     }
     GamePlayManager* play = GamePlayManager::instance.get();
     if (play && play->isPlayTest) {
@@ -125,6 +139,7 @@ void GameLevelManager::ReadDataTileMap() {
         }
     }
     if (tileMapGroup) tileMapGroup->SetActive(false);
+    return true;
 }
 
 int GameLevelManager::MeasureBoardHeight() const {
@@ -132,16 +147,16 @@ int GameLevelManager::MeasureBoardHeight() const {
     for (const auto& ref : listTileMaps) {
         engine::Tilemap* map = ref.get();
         if (!map) continue;
-        const engine::BoundsInt b = map->cellBounds();
-        for (int x = b.xMin; x < b.xMax; ++x) {
-            int lo = INT_MAX, hi = INT_MIN;
-            for (int y = b.yMin; y < b.yMax; ++y)
-                if (map->HasTile(x, y, 0)) {
-                    lo = std::min(lo, y);
-                    hi = std::max(hi, y);
-                }
-            if (lo <= hi) height = std::max(height, hi - lo + 1);
+        // The lowest and highest cell of each column.
+        std::map<int, std::pair<int, int>> columns;
+        for (const engine::Vec2i& c : map->cells()) {
+            auto [it, fresh] = columns.try_emplace(c.x, c.y, c.y);
+            if (!fresh) {
+                it->second.first = std::min(it->second.first, c.y);
+                it->second.second = std::max(it->second.second, c.y);
+            }
         }
+        for (const auto& [x, span] : columns) height = std::max(height, span.second - span.first + 1);
     }
     return height;
 }

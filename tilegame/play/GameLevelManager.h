@@ -38,6 +38,9 @@ public:
     static constexpr int kTutorialLevel = 1;
     static constexpr int kTutorialFloor = 1;
     static constexpr int kTallBoardHeight = 9;
+    // The most tiles a level may have, over all its floors: several times the
+    // largest packaged level (219). A level with more is refused whole.
+    static constexpr int kMaxTilesPerLevel = 1500;
 
     // ---- template values ----
     ConfigLevelGame configLevelGame;
@@ -73,7 +76,10 @@ public:
 
     // ---- board start, in order ----
     void InitListMoveType();
-    void ReadDataTileMap();
+    // The records of the occupied cells, floor by floor, each floor's rows from
+    // the bottom up and left to right; false (error line, no records) when the
+    // level has more than kMaxTilesPerLevel tiles.
+    bool ReadDataTileMap();
     // Deals the kinds onto the records; false (error line, nothing dealt) when
     // the count is not a multiple of 3 or the level has no kinds.
     bool GenerateItemData();

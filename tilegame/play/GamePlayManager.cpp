@@ -14,12 +14,18 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "foundation/Language.h"
+#include "tilegame/meta/BuyItemPopup.h"
+#include "tilegame/meta/ChestPopup.h"
 #include "tilegame/meta/EndGamePopup.h"
+#include "tilegame/meta/FreeItemPopup.h"
 #include "tilegame/meta/KTUIButton.h"
 #include "tilegame/meta/KTUIView.h"
 #include "tilegame/meta/LosePopup2.h"
 #include "tilegame/meta/PausePopup2.h"
+#include "tilegame/meta/PiggyBankPopup.h"
 #include "tilegame/meta/RatePopup.h"
+#include "tilegame/meta/RewardPopup.h"
+#include "tilegame/meta/SpinPopup.h"
 #include "tilegame/meta/WinPopup2.h"
 #include "tilegame/play/ButtonItemLockManager.h"
 #include "tilegame/play/ConfigLevelGame.h"
@@ -39,6 +45,7 @@ void GamePlayManager::Awake() { instance = this; }
 
 void GamePlayManager::OnDestroy() {
     showSequence_.Kill();
+    ConfigTile::SavePiggyBank();  // a level left half-played keeps its triples' share
     if (instance.get() == this) instance.reset();
 }
 
@@ -101,7 +108,7 @@ int GamePlayManager::ChooseLevel(bool test, int sceneLevel) {
             ConfigTile::isSelectLevel = false;
             lv = ConfigTile::currSelectLevel;
         } else {
-            lv = engine::Preferences::GetInt(ConfigTile::CURR_LEVEL, 0);
+            lv = ConfigTile::GetStoredInt(ConfigTile::CURR_LEVEL, 1, 1, ConfigTile::MAX_LEVEL + 1);
         }
     }
     return std::clamp(lv, 1, ConfigTile::MAX_LEVEL);
@@ -152,12 +159,14 @@ void GamePlayManager::LoadLevelGame() {
     auto tmpl = engine::Template::Load(path);
     if (!tmpl) {
         Log::Error("GamePlayManager: missing level template " + path);
+        ShowBoardError("no level template");
         return;
     }
     levelGame = tmpl->Instantiate();
     GameLevelManager* board = levelGame ? levelGame->GetComponent<GameLevelManager>() : nullptr;
     if (!board) {
         Log::Error("GamePlayManager: level template " + path + " has no board");
+        ShowBoardError("the level template has no board");
         return;
     }
     SetSlotBGPos();
@@ -358,8 +367,15 @@ void GamePlayManager::SetGameWin() {
         if (stars >= 0 && stars < static_cast<int>(values.size())) coins = values[static_cast<size_t>(stars)];
         else Log::Error(Log::Cat("GamePlayManager: the level has no coin value for ", stars, " stars"));
     }
-    OpenWinPopup(level, stars, coins);
-    ConfigTile::SetCurrLevel(level + 1);
+    {
+        // Everything a win stores (stars, chest stars, coins, the level's
+        // piggy-bank share and the next level) reaches the disk in one save:
+        // a crash leaves the store wholly before or wholly after the win.
+        engine::PreferencesBatch batch;
+        OpenWinPopup(level, stars, coins);
+        ConfigTile::SavePiggyBank();
+        ConfigTile::SetCurrLevel(level + 1);
+    }
     ConfigTile::currSelectLevel = ConfigTile::currLevel;
     if (level >= kRateFirstLevel && level % kRateInterval == 0 && !ConfigTile::GetRate()) OpenRatePopup();
 }
@@ -369,6 +385,7 @@ void GamePlayManager::SetGameLose() {
     isBoardLost = true;
     SetFinishedGame();
     ConfigTile::gameState = GAME_STATE::LOSE;
+    ConfigTile::SavePiggyBank();  // a lost level keeps its triples' share
     OpenLosePopup(level, isRevive);
 }
 
@@ -441,12 +458,63 @@ void GamePlayManager::ShowRatePopup() {
     if (RatePopup* rate = RatePopup::instance.get()) rate->OpenRatePopup();
 }
 
+// SHOP only when there is a popup to hand play back: a scene without it
+// leaves the game in play.
 void GamePlayManager::OpenBuyItemPopup(ITEMHELP_TYPE kind) {
-    ConfigTile::gameState = GAME_STATE::SHOP;
+    if (BuyItemPopup::instance) ConfigTile::gameState = GAME_STATE::SHOP;
     ShowBuyItemPopup(kind);
 }
 
-void GamePlayManager::ShowBuyItemPopup(ITEMHELP_TYPE kind) { buyItemPopups.push_back(kind); }
+void GamePlayManager::ShowBuyItemPopup(ITEMHELP_TYPE kind) {
+    buyItemPopups.push_back(kind);
+    if (BuyItemPopup* p = BuyItemPopup::instance.get()) p->OpenBuyItemPopup(kind);
+}
+
+bool GamePlayManager::OpenSpinPopup() {
+    SpinPopup* p = SpinPopup::instance.get();
+    if (!p) return false;
+    ConfigTile::gameState = GAME_STATE::SHOP;
+    p->OpenSpinPopup();
+    return true;
+}
+
+bool GamePlayManager::OpenPiggyBankPopup() {
+    PiggyBankPopup* p = PiggyBankPopup::instance.get();
+    if (!p) return false;
+    ConfigTile::gameState = GAME_STATE::SHOP;
+    p->OpenPiggyBank();
+    return true;
+}
+
+bool GamePlayManager::IsBlockingPopupOpen() const {
+    auto open = [](engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); };
+    return open(SpinPopup::instance.get()) || open(PiggyBankPopup::instance.get()) ||
+           open(FreeItemPopup::instance.get());
+}
+
+void GamePlayManager::OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDatas, bool _isShowCollectx2) {
+    ConfigTile::gameState = GAME_STATE::WIN;
+    Log::Debug(Log::Cat("OpenRewardPopup:", _listDatas.size()));
+    if (RewardPopup* p = RewardPopup::instance.get()) p->OpenRewardPopup(_listDatas, _isShowCollectx2);
+    else Log::Error("GamePlayManager: no reward popup in this scene; the prizes stay pending");
+}
+
+void GamePlayManager::SetRewardPpopup_Finished() {
+    SpinPopup* spin = SpinPopup::instance.get();
+    if (spin && spin->gameObject()->activeInHierarchy()) ConfigTile::gameState = GAME_STATE::SHOP;
+    else SetUnPause();
+}
+
+void GamePlayManager::OpenChestPopup(bool isFullStar) {
+    if (ChestPopup* p = ChestPopup::instance.get()) p->OpenChestPopup(isFullStar);
+}
+
+void GamePlayManager::OpenFreeItemPopup(ITEMHELP_TYPE itemHelpType) {
+    FreeItemPopup* p = FreeItemPopup::instance.get();
+    if (!p) return;
+    ConfigTile::gameState = GAME_STATE::SHOP;
+    p->OpenFreeItemPopup(itemHelpType);
+}
 
 // ------------------------------------------------------------------ help buttons
 
@@ -460,7 +528,24 @@ int GamePlayManager::HelpFirstLevel(ITEMHELP_TYPE kind) {
 }
 
 bool GamePlayManager::IsHelpButtonReacting(ITEMHELP_TYPE kind) const {
-    return isButtonsReact && level >= HelpFirstLevel(kind);
+    return isButtonsReact && !boardError && level >= HelpFirstLevel(kind);
+}
+
+void GamePlayManager::ShowBoardError(const std::string& why) {
+    if (boardError) return;
+    boardError = true;
+    Log::Error(Log::Cat("GamePlayManager: level ", level, " cannot be played (", why, "); offering Home"));
+    ApplyButtonStates();
+    StartRoutine(BoardErrorRoutine());
+}
+
+// Once the interface has come in, the blocker goes and the pause popup opens
+// over the empty board; closed, it leaves the board in play with nothing on
+// it, so the pause button opens it again.
+engine::Routine GamePlayManager::BoardErrorRoutine() {
+    co_await engine::WaitSeconds(0.5);
+    if (lockGroup) lockGroup->SetActive(false);
+    if (!OpenPausePopup(level)) Log::Error("GamePlayManager: no pause popup to leave the broken level by");
 }
 
 void GamePlayManager::ApplyButtonStates() {
@@ -532,6 +617,7 @@ void GamePlayManager::TouchUndo() {
     if (!IsHelpButtonReacting(ITEMHELP_TYPE::UNDO)) return;
     Log::Error("Touch Undo");
     GameLevelManager* board = GameLevelManager::instance.get();
+    engine::PreferencesBatch batch;  // the count and the tutorial's end together
     const int count = ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::UNDO);
     if (board && board->CheckUndoAvaiable() && count >= 1) {
         board->SetUndo();
@@ -548,6 +634,7 @@ void GamePlayManager::TouchUndo() {
 void GamePlayManager::TouchShuffle() {
     if (!IsHelpButtonReacting(ITEMHELP_TYPE::SHUFFLE)) return;
     Log::Error("Touch Shuffle");
+    engine::PreferencesBatch batch;  // the count and the tutorial's end together
     const int count = ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE);
     if (count >= 1) {
         if (GameLevelManager* board = GameLevelManager::instance.get()) board->SetShuffle();

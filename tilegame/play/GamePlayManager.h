@@ -23,10 +23,13 @@
 // The win, lose and pause hooks open the scene's WinPopup2, LosePopup2 and
 // PausePopup2; a scene without the win or lose popup (the board test scenes)
 // falls back to its end panel (EndGamePopup), which offers replay and next.
+// OpenPausePopup, OpenSpinPopup and OpenPiggyBankPopup open the scene's
+// popup and answer true, or answer false when the scene has none, and a
+// spent help opens the scene's BuyItemPopup: without the popup the game
+// stays in play. OpenRewardPopup (prizes, double offer) sets WIN and opens
+// the RewardPopup; when it closes play goes on, unless the spin wheel is
+// still open below it.
 // ShowRatePopup opens the scene's RatePopup when there is one.
-// OpenPausePopup answers false without a pause popup. The spin and
-// piggy-bank popups are not in this build: their buttons leave the game in
-// play (OpenSpinPopup and OpenPiggyBankPopup answer false).
 #include <string>
 #include <vector>
 
@@ -36,6 +39,7 @@
 #include "engine/serial/FieldVisitor.h"
 #include "engine/tween/Sequence.h"
 #include "tilegame/play/TileEnums.h"
+#include "tilegame/play/TileRecords.h"
 
 namespace engine {
 class GameObject;
@@ -106,6 +110,12 @@ public:
 
     // ---- what the board and the tiles call ----
     virtual void SetStartPlayingGame();
+    // The level cannot be played (its template is missing or broken, its
+    // tiles cannot be dealt): logs why, takes the blocker away, keeps the
+    // helps from being spent and opens the pause popup, whose Home and
+    // Restart lead on, so the player is never left on an empty board.
+    void ShowBoardError(const std::string& why);
+    bool boardError = false;
     void HideTut_HandGuide();
     virtual void SetNextTut1(ItemTile* tile);
     virtual void ShowTut1_HandGuild();
@@ -135,7 +145,14 @@ public:
     void SetRevive_Success();
     void SetUnPause();
     void CloseShopSucces() { SetUnPause(); }
-    void SetRewardPpopup_Finished() { SetUnPause(); }
+    // PLAYING again, or SHOP while the spin wheel is still open.
+    void SetRewardPpopup_Finished();
+    // WIN, then the reward popup with the prizes (see RewardPopup).
+    void OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDatas, bool _isShowCollectx2);
+    // Nothing in the game calls these two.
+    void OpenChestPopup(bool isFullStar);
+    void OpenFreeItemPopup(ITEMHELP_TYPE itemHelpType);
+    void CloseChestPopup() {}
     // Next level and replay: the scene "Play" again (synchronously).
     void SetNextGame();
     void SetReplayGame();
@@ -163,11 +180,11 @@ public:
     virtual void OpenLosePopup(int level, bool isRevive);
     virtual void ShowRatePopup();
     virtual void ShowBuyItemPopup(ITEMHELP_TYPE kind);
-    virtual bool IsBlockingPopupOpen() const { return false; }
+    virtual bool IsBlockingPopupOpen() const;
     // Open the popup and answer true; false when the scene has none.
     virtual bool OpenPausePopup(int level);
-    virtual bool OpenSpinPopup() { return false; }
-    virtual bool OpenPiggyBankPopup() { return false; }
+    virtual bool OpenSpinPopup();
+    virtual bool OpenPiggyBankPopup();
 
     struct WinRecord {
         int level, stars, coins;
@@ -210,6 +227,7 @@ private:
     engine::Routine InitSlotPositionAgain();
     void BindButtons();
     void ShowViewOf(engine::GameObject* go);
+    engine::Routine BoardErrorRoutine();
     bool ownsBoard_ = false;
     engine::Sequence showSequence_;
 };

@@ -7,7 +7,8 @@ unit). Everything lands under resources/Resources/UI/:
   Panel*, Button*, BarBg, BarFill   nine-slice images; their borders (left,
       bottom, right, top in pixels) are written to borders.json.
   RoundButton*, SliderKnob          simple images.
-  BgMenu, BgBoard                   full-screen vertical gradients.
+  BgMenu, BgBoard                   full-screen vertical gradients, one pixel
+                                    wide (stretched across the screen).
   Icons/*                           Twemoji pictures (some recoloured).
 """
 
@@ -463,7 +464,9 @@ def main():
     nine("BarFill", *draw_bar_fill())
     drawn["SliderKnob"] = draw_knob()
     for name, top, bottom in BACKGROUNDS:
-        drawn[name] = vertical_gradient(SCREEN_W, SCREEN_H, top, bottom)
+        # One column: the gradient is stretched across the screen when drawn,
+        # which at the reference size gives the same pixels as a full picture.
+        drawn[name] = vertical_gradient(1, SCREEN_H, top, bottom)
 
     for key, image in drawn.items():
         save(image, args.out, key)

@@ -1,0 +1,171 @@
+#include "engine/platform/DesktopJavaHost.h"
+
+#include <charconv>
+#include <set>
+
+#include "engine/core/Application.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+namespace {
+
+const char* const kCommonUtils = "com.vantor.common.CommonUtils";
+const char* const kScreenUtil = "com.vantor.common.ScreenUtil";
+const char* const kFileUtil = "com.vantor.common.FileUtil";
+const char* const kMainActivity = "com.vantor.host.MainActivity";
+
+const std::set<std::string>& KnownClasses() {
+    static const std::set<std::string> s{kCommonUtils, kScreenUtil, kFileUtil, kMainActivity};
+    return s;
+}
+
+JavaResult FromText(JavaReturn ret, const std::string& text) {
+    JavaResult r;
+    switch (ret) {
+        case JavaReturn::Void: break;
+        case JavaReturn::Text: r.text = text; break;
+        case JavaReturn::Int: {
+            int64_t v = 0;
+            auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+            if (ec != std::errc() || p != text.data() + text.size())
+                throw JavaError("java.lang.NumberFormatException: " + text);
+            r.value = v;
+            break;
+        }
+        case JavaReturn::Bool: r.value = (text == "true" || text == "1") ? 1 : 0; break;
+        case JavaReturn::Bytes: r.bytes.assign(text.begin(), text.end()); break;
+    }
+    return r;
+}
+
+std::string FirstText(const JavaArgs& args) { return args.empty() ? std::string() : args[0].text; }
+
+}  // namespace
+
+DesktopJavaHost* DesktopJavaHost::Current() { return dynamic_cast<DesktopJavaHost*>(JavaBridge::host().get()); }
+
+bool DesktopJavaHost::OpenClass(const std::string& className) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    bool known = KnownClasses().count(className) > 0;
+    for (auto& [k, v] : answers_) known = known || k.first == className;
+    for (auto& [k, v] : failures_) known = known || k.first == className;
+    if (known) ++open_;
+    return known;
+}
+
+void DesktopJavaHost::ReleaseClass(const std::string&) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    --open_;
+}
+
+bool DesktopJavaHost::BuiltIn(const std::string& cls, const std::string& method, const JavaArgs& args,
+                              JavaResult& out) const {
+    auto is = [&](const char* c, const char* m) { return cls == c && method == m; };
+    if (is(kCommonUtils, "getAppName")) return out.text = "", true;
+    if (is(kCommonUtils, "getAppVersion")) return out.text = "1.0.0", true;
+    if (is(kCommonUtils, "getPackage")) return out.text = "com.vantor.tilematch", true;
+    if (is(kCommonUtils, "getChannelName")) return out.text = "xiaomi", true;
+    if (is(kCommonUtils, "getCachePath")) return out.text = Application::temporaryCachePath(), true;
+    for (const char* m : {"OnPrivacyFinish", "OnAppExit", "SetIpInChina", "setOrientation"})
+        if (is(kCommonUtils, m)) return true;
+    if (is(kScreenUtil, "getTopBarHeight") || is(kScreenUtil, "getBottomNavigationBarHeight")) return out.value = 0, true;
+    if (is(kMainActivity, "hostStartUpFinish")) return true;
+    if (is(kFileUtil, "FileIsExistAsset")) {
+        std::string file = FirstText(args);
+        out.value = !file.empty() && (assets_.count(file) || Resources::AssetExists(file));
+        return true;
+    }
+    if (is(kFileUtil, "ReadDataAsset")) {
+        std::string file = FirstText(args);
+        if (auto it = assets_.find(file); it != assets_.end()) {
+            out.bytes.assign(it->second.begin(), it->second.end());
+            return true;
+        }
+        bool ok = false;
+        std::string data = file.empty() ? std::string() : Resources::ReadFile(Resources::AssetFile(file), &ok);
+        out.isNull = !ok;
+        out.bytes.assign(data.begin(), data.end());
+        return true;
+    }
+    return false;
+}
+
+JavaResult DesktopJavaHost::CallStatic(const std::string& className, const std::string& method, JavaReturn ret,
+                                       const JavaArgs& args) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Call call{className, method, {}};
+    for (auto& a : args) call.args.push_back(a.ToString());
+    calls_.push_back(std::move(call));
+    auto key = std::make_pair(className, method);
+    if (auto it = failures_.find(key); it != failures_.end()) throw JavaError(it->second);
+    if (auto it = answers_.find(key); it != answers_.end()) return FromText(ret, it->second);
+    JavaResult r;
+    if (BuiltIn(className, method, args, r)) return r;
+    throw JavaError("java.lang.NoSuchMethodError: " + className + "." + method);
+}
+
+void DesktopJavaHost::SetAnswer(const std::string& className, const std::string& method, const std::string& value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    failures_.erase({className, method});
+    answers_[{className, method}] = value;
+}
+
+void DesktopJavaHost::SetFailure(const std::string& className, const std::string& method, const std::string& message) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    answers_.erase({className, method});
+    failures_[{className, method}] = message;
+}
+
+void DesktopJavaHost::SetAsset(const std::string& path, std::optional<std::string> content) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (content) assets_[path] = std::move(*content);
+    else assets_.erase(path);
+}
+
+void DesktopJavaHost::Reset() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    answers_.clear();
+    failures_.clear();
+    assets_.clear();
+    calls_.clear();
+}
+
+std::vector<DesktopJavaHost::Call> DesktopJavaHost::calls() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return calls_;
+}
+
+void DesktopJavaHost::ClearCalls() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    calls_.clear();
+}
+
+bool DesktopJavaHost::SameClass(const std::string& recorded, const std::string& asked) {
+    if (recorded == asked) return true;
+    size_t dot = recorded.rfind('.');
+    return dot != std::string::npos && recorded.compare(dot + 1, std::string::npos, asked) == 0;
+}
+
+std::vector<DesktopJavaHost::Call> DesktopJavaHost::CallsOf(const std::string& className,
+                                                            const std::string& method) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<Call> out;
+    for (auto& c : calls_)
+        if (c.method == method && SameClass(c.className, className)) out.push_back(c);
+    return out;
+}
+
+std::string DesktopJavaHost::FullClassName(const std::string& name) {
+    if (name.find('.') != std::string::npos) return name;
+    for (auto& known : KnownClasses())
+        if (SameClass(known, name)) return known;
+    return name;
+}
+
+int DesktopJavaHost::openHandles() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return open_;
+}
+
+}  // namespace engine

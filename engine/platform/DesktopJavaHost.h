@@ -1,0 +1,79 @@
+#pragma once
+// The desktop stand-in for the maker's Java layer: it answers the static calls
+// the app makes on a device, with answers a test or scenario can set, and
+// records every call.
+//
+// Known classes and their built-in answers:
+//   com.vantor.common.CommonUtils   getAppName "" (the language tables name
+//       the app), getAppVersion "1.0.0", getPackage "com.vantor.tilematch",
+//       getChannelName "xiaomi", getCachePath the engine's temporary-cache
+//       folder; OnPrivacyFinish, OnAppExit, SetIpInChina, setOrientation do
+//       nothing.
+//   com.vantor.common.ScreenUtil    getTopBarHeight 0, getBottomNavigationBarHeight 0.
+//   com.vantor.common.FileUtil      FileIsExistAsset, ReadDataAsset: the packaged
+//       assets, with files laid over them by SetAsset (a build's own channel
+//       file, for example).
+//   com.vantor.host.MainActivity    hostStartUpFinish does nothing.
+// A class that has an answer set is known too. A method with neither a
+// built-in nor a set answer throws, as the Java side would.
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/JavaBridge.h"
+
+namespace engine {
+
+class DesktopJavaHost : public JavaHost {
+public:
+    struct Call {
+        std::string className, method;
+        std::vector<std::string> args;  // JavaArg::ToString of each
+    };
+
+    // The desktop host in place, or null when another host answers.
+    static DesktopJavaHost* Current();
+
+    bool OpenClass(const std::string& className) override;
+    void ReleaseClass(const std::string& className) override;
+    JavaResult CallStatic(const std::string& className, const std::string& method, JavaReturn ret,
+                          const JavaArgs& args) override;
+
+    // Answer of a method from now on, as text: integer methods parse it,
+    // truth-value methods take "true"/"1" as true. Replaces a set failure.
+    void SetAnswer(const std::string& className, const std::string& method, const std::string& value);
+    // Makes the method throw with this message.
+    void SetFailure(const std::string& className, const std::string& method, const std::string& message);
+    // A packaged asset as the Java side would see it; nullopt removes it again.
+    void SetAsset(const std::string& path, std::optional<std::string> content);
+    // Drops the set answers, failures, assets and the record.
+    void Reset();
+
+    std::vector<Call> calls() const;
+    void ClearCalls();
+    // Calls of that method (a class may be named by its last segment, such as
+    // "CommonUtils").
+    std::vector<Call> CallsOf(const std::string& className, const std::string& method) const;
+    // A known class named by its last segment ("CommonUtils") gets its full
+    // name; other names stay as they are.
+    static std::string FullClassName(const std::string& name);
+    // Class handles opened and not yet released.
+    int openHandles() const;
+
+private:
+    static bool SameClass(const std::string& recorded, const std::string& asked);
+    // Fills `out` and answers true for a method the desktop host knows itself.
+    bool BuiltIn(const std::string& className, const std::string& method, const JavaArgs& args,
+                 JavaResult& out) const;
+
+    mutable std::mutex mutex_;
+    std::map<std::pair<std::string, std::string>, std::string> answers_;
+    std::map<std::pair<std::string, std::string>, std::string> failures_;
+    std::map<std::string, std::string> assets_;
+    std::vector<Call> calls_;
+    int open_ = 0;
+};
+
+}  // namespace engine

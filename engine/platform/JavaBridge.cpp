@@ -1,0 +1,95 @@
+#include "engine/platform/JavaBridge.h"
+
+#include <mutex>
+
+#include "engine/platform/DesktopJavaHost.h"
+
+namespace engine {
+
+std::string JavaArg::ToString() const {
+    switch (kind) {
+        case Kind::Text: return text;
+        case Kind::BoxedBool: return value ? "true" : "false";
+        case Kind::Int:
+        case Kind::BoxedInt: return std::to_string(value);
+    }
+    return text;
+}
+
+namespace {
+std::mutex& HostMutex() {
+    static std::mutex m;
+    return m;
+}
+std::shared_ptr<JavaHost>& HostSlot() {
+    static std::shared_ptr<JavaHost> h;
+    return h;
+}
+}  // namespace
+
+void JavaBridge::SetHost(std::shared_ptr<JavaHost> host) {
+    std::lock_guard<std::mutex> lock(HostMutex());
+    HostSlot() = host ? std::move(host) : std::make_shared<DesktopJavaHost>();
+}
+
+std::shared_ptr<JavaHost> JavaBridge::host() {
+    std::lock_guard<std::mutex> lock(HostMutex());
+    auto& h = HostSlot();
+    if (!h) h = std::make_shared<DesktopJavaHost>();
+    return h;
+}
+
+JavaClass::JavaClass(std::string className) : host_(JavaBridge::host()), name_(std::move(className)) {
+    if (!host_->OpenClass(name_)) throw JavaError("java.lang.NoClassDefFoundError: " + name_);
+}
+
+JavaClass::~JavaClass() { host_->ReleaseClass(name_); }
+
+JavaResult JavaClass::Call(const std::string& method, JavaReturn ret, const JavaArgs& args) {
+    return host_->CallStatic(name_, method, ret, args);
+}
+
+void JavaClass::CallStatic(const std::string& method, const JavaArgs& args) { Call(method, JavaReturn::Void, args); }
+
+std::string JavaClass::CallStaticString(const std::string& method, const JavaArgs& args) {
+    JavaResult r = Call(method, JavaReturn::Text, args);
+    return r.isNull ? std::string() : r.text;
+}
+
+int JavaClass::CallStaticInt(const std::string& method, const JavaArgs& args) {
+    return static_cast<int>(Call(method, JavaReturn::Int, args).value);
+}
+
+bool JavaClass::CallStaticBool(const std::string& method, const JavaArgs& args) {
+    return Call(method, JavaReturn::Bool, args).value != 0;
+}
+
+std::shared_ptr<std::vector<unsigned char>> JavaClass::CallStaticBytes(const std::string& method,
+                                                                       const JavaArgs& args) {
+    JavaResult r = Call(method, JavaReturn::Bytes, args);
+    if (r.isNull) return nullptr;
+    return std::make_shared<std::vector<unsigned char>>(std::move(r.bytes));
+}
+
+std::string JavaClass::StaticString(const std::string& className, const std::string& method, const JavaArgs& args) {
+    return JavaClass(className).CallStaticString(method, args);
+}
+
+int JavaClass::StaticInt(const std::string& className, const std::string& method, const JavaArgs& args) {
+    return JavaClass(className).CallStaticInt(method, args);
+}
+
+bool JavaClass::StaticBool(const std::string& className, const std::string& method, const JavaArgs& args) {
+    return JavaClass(className).CallStaticBool(method, args);
+}
+
+void JavaClass::Static(const std::string& className, const std::string& method, const JavaArgs& args) {
+    JavaClass(className).CallStatic(method, args);
+}
+
+std::shared_ptr<std::vector<unsigned char>> JavaClass::StaticBytes(const std::string& className,
+                                                                   const std::string& method, const JavaArgs& args) {
+    return JavaClass(className).CallStaticBytes(method, args);
+}
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "foundation/CommonMiniProgramWrapper.h"
+
+#include "foundation/Language.h"
+
+std::string CommonMiniProgramWrapper::GetAppName() { return Language::main().GetAppNameOfChannel(); }

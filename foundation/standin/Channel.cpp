@@ -1,3 +1,0 @@
-#include "foundation/standin/Channel.h"
-
-std::string CurrentChannel() { return "xiaomi"; }

@@ -1,3 +1,0 @@
-#include "foundation/standin/SceneRootLanguage.h"
-
-void UpdateSceneRootLanguage() {}
