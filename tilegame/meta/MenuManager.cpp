@@ -21,6 +21,7 @@
 #include "tilegame/meta/RatePopup.h"
 #include "tilegame/meta/RewardPopup.h"
 #include "tilegame/meta/SettingPopup.h"
+#include "tilegame/meta/ShopPopup2.h"
 #include "tilegame/meta/StarChestButton.h"
 #include "tilegame/play/ConfigTile.h"
 #include "tilegame/play/SoundManager.h"
@@ -132,6 +133,10 @@ void MenuManager::OpenSettingPopup() {
     if (SettingPopup* p = settingPopup ? settingPopup.get() : SettingPopup::instance.get()) p->OpenSettingPopup();
 }
 
+void MenuManager::OpenShopCoin() {
+    if (ShopPopup2* p = shopPopup ? shopPopup.get() : ShopPopup2::instance.get()) p->OpenPopup();
+}
+
 void MenuManager::OpenRatePopup() {
     if (RatePopup* p = ratePopup ? ratePopup.get() : RatePopup::instance.get()) p->OpenRatePopup();
 }
@@ -177,6 +182,7 @@ void MenuManager::VisitFields(FieldVisitor& v) {
     v("rewardPopup", rewardPopup);
     v("chestPopup", chestPopup);
     v("countHack", countHack);
+    v("shopPopup", shopPopup);
     v("settingPopup", settingPopup);
     v("ratePopup", ratePopup);
     v("levelPopup", levelPopup);

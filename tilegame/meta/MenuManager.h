@@ -10,9 +10,10 @@
 // The chest button carries the StarChestButton, whose pulse starts at 1.0 s;
 // it gets no tap handler. OpenRewardPopup (WIN, then the scene's reward
 // popup) and OpenChestPopup have no caller in the menu itself. Settings, the
-// rate popup and the level list open the scene's SettingPopup, RatePopup and
-// LevelPopup (the fields, else their `instance`). The shop and the host
-// object are not part of this build yet: their buttons do nothing.
+// shop (also from the coin counter's add button), the rate popup and the
+// level list open the scene's SettingPopup, ShopPopup2, RatePopup and
+// LevelPopup (the fields, else their `instance`). The host object is not
+// part of this build yet.
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class Text;
 class KTUIButton;
 class Menu_CoinGroup;
 class SettingPopup;
+class ShopPopup2;
 class RatePopup;
 class LevelPopup;
 class RewardPopup;
@@ -49,6 +51,7 @@ public:
     engine::Ref<RewardPopup> rewardPopup;
     engine::Ref<ChestPopup> chestPopup;
     int countHack = 0;
+    engine::Ref<ShopPopup2> shopPopup;
     engine::Ref<SettingPopup> settingPopup;
     engine::Ref<RatePopup> ratePopup;
     engine::Ref<LevelPopup> levelPopup;
@@ -67,7 +70,7 @@ public:
     // Plays `levelSelect` (once) as Play does.
     void SelectLevel(int levelSelect);
     void OpenSettingPopup();
-    void OpenShopCoin() {}
+    void OpenShopCoin();
     void OpenRatePopup();
     void SetBuyStarterPackSuccess();
     void OpenRewardPopup(const std::vector<ConfigItemShopData>& listDatas, bool isShowCollectx2);

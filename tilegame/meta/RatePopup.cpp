@@ -8,6 +8,9 @@
 #include "tilegame/meta/KTUIButton.h"
 #include "tilegame/meta/KTUIView.h"
 #include "tilegame/meta/LevelPopup.h"
+#include "tilegame/meta/ShopPopup.h"
+#include "tilegame/meta/ShopPopup2.h"
+#include "tilegame/meta/StartPackPopup.h"
 #include "tilegame/meta/PopupSupport.h"
 #include "tilegame/play/ConfigTile.h"
 
@@ -26,6 +29,12 @@ const bool kOpenPopupCommand = [] {
             if (RatePopup* p = RatePopup::instance.get()) return p->OpenRatePopup(), "";
         } else if (name == "LevelPopup") {
             if (LevelPopup* p = LevelPopup::instance.get()) return p->ShowLevelPopup(), "";
+        } else if (name == "ShopPopup2") {
+            if (ShopPopup2* p = ShopPopup2::instance.get()) return p->OpenPopup(), "";
+        } else if (name == "ShopPopup" || name == "ShopPopupStore") {
+            if (ShopPopup* p = ShopPopup::instance.get()) return p->OpenShopPopup(name == "ShopPopupStore"), "";
+        } else if (name == "StartPackPopup") {
+            if (StartPackPopup* p = StartPackPopup::instance.get()) return p->ShowStartPack(), "";
         } else {
             return "open_popup: unknown popup " + name;
         }

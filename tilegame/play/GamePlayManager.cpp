@@ -25,6 +25,7 @@
 #include "tilegame/meta/PiggyBankPopup.h"
 #include "tilegame/meta/RatePopup.h"
 #include "tilegame/meta/RewardPopup.h"
+#include "tilegame/meta/ShopPopup2.h"
 #include "tilegame/meta/SpinPopup.h"
 #include "tilegame/meta/WinPopup2.h"
 #include "tilegame/play/ButtonItemLockManager.h"
@@ -489,7 +490,7 @@ bool GamePlayManager::OpenPiggyBankPopup() {
 bool GamePlayManager::IsBlockingPopupOpen() const {
     auto open = [](engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); };
     return open(SpinPopup::instance.get()) || open(PiggyBankPopup::instance.get()) ||
-           open(FreeItemPopup::instance.get());
+           open(FreeItemPopup::instance.get()) || open(ShopPopup2::instance.get());
 }
 
 void GamePlayManager::OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDatas, bool _isShowCollectx2) {
