@@ -401,6 +401,7 @@ int RunWindow(const WindowOptions& options) {
     });
     using clock = std::chrono::steady_clock;
     auto start = clock::now(), last = start;
+    const double startGameTime = Engine::Get().unscaledTime();
     int frames = 0, shown = 0;
     bool idle = false;
     while (true) {
@@ -421,7 +422,11 @@ int RunWindow(const WindowOptions& options) {
         idle = !presented && !window.hadEvents() && Engine::Get().SecondsUntilWork() > kFramePeriod;
         double elapsed = std::chrono::duration<double>(clock::now() - start).count();
         if (options.maxFrames > 0 && frames >= options.maxFrames) break;
-        if (options.maxSeconds > 0 && elapsed >= options.maxSeconds) break;
+        if (options.maxSeconds > 0 && (Engine::Get().unscaledTime() - startGameTime >= options.maxSeconds ||
+                                       elapsed >= 10 * options.maxSeconds)) {
+            if (elapsed >= 10 * options.maxSeconds) Log::Warning("Window: the game ran too slowly to reach its time");
+            break;
+        }
         if (!idle) {
             // Paced to the frame rate: the window surface has no vsync.
             const auto next = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(kFramePeriod));

@@ -37,6 +37,8 @@ struct WindowOptions {
     int height = 1920;
     float scale = 0;    // window pixels per screen pixel; 0 fits the display
     int maxFrames = 0;  // stop after this many frames (0: until closed)
+    // Stop once the game has run this long (its unscaled time, which a slow
+    // machine reaches later than the wall clock; at most ten times as late).
     double maxSeconds = 0;
     std::string saveLastFrame;  // PNG/JPEG of the last frame at width x height, when set
     bool vsync = true;          // false: frames are shown as fast as they come

@@ -44,6 +44,10 @@ TEST_F(BarMatch, ATileJoinsItsKindAndTheOthersSlideRight) {
     EXPECT_EQ(Bar(b), (std::vector<int>{1, 1, 2, 2, 3}));
     EXPECT_EQ(b->FindIndexAddItemTileSlot(Touchable(b, 4)), 5);
     EXPECT_EQ(b->FindIndexAddItemTileSlot(Touchable(b, 2)), 4);
+    // Each slot object is named by the order it was made in, whatever its place.
+    std::vector<std::string> names;
+    for (auto& s : b->listItemSlots) names.push_back(s->gameObject()->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Slot0", "Slot3", "Slot1", "Slot2", "Slot4"}));
 }
 
 TEST_F(BarMatch, AThirdTileClearsTheTripleAndTheSurvivorsSlideAfterThreeTenths) {

@@ -116,7 +116,7 @@ TEST_F(BoardTest, SortingLayersRunFromTheFloorsUpToTheTutorial) {
     const auto& names = engine::SortingLayers::names();
     std::vector<std::string> want{"Default"};
     for (int i = 1; i <= levelgen::kMaxFloors; ++i) want.push_back("Floor" + std::to_string(i));
-    for (const char* n : {"Move", "Hover", "TutPanel", "Tut", "TutUI", "TutMove", "TutHover"}) want.push_back(n);
+    for (const char* n : {"Move", "Hover", "TutPanel", "Tut", "TutUI", "TutMove", "TutHover", "Popup"}) want.push_back(n);
     EXPECT_EQ(names, want);
     EXPECT_LE(levelgen::kMaxFloors, kTileFloorLayers);
     SetTileSortingLayers();

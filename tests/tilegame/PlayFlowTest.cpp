@@ -25,8 +25,11 @@
 #include "engine/core/Time.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/serial/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tilegame/meta/KTUIButton.h"
@@ -493,6 +496,40 @@ TEST_F(PlayFlowTest, PauseOpensThePausePopupAndCloseResumes) {
     ASSERT_TRUE(RunUntil([] { return ConfigTile::gameState == GAME_STATE::PLAYING; }, 2.0));
     EXPECT_FALSE(Find("Canvas/PausePopup2/Panel")->activeInHierarchy());
     EXPECT_EQ(play->level, 6);
+}
+
+TEST_F(PlayFlowTest, APopupIsDrawnOverTheTutorialsHandAndBar) {
+    engine::Preferences::DeleteKey(ConfigTile::TUT_1);
+    GamePlayManager* play = OpenPlay();
+    ASSERT_NE(play, nullptr);
+    ASSERT_NE(Board()->handGuild.get(), nullptr);
+    ASSERT_TRUE(Tap("/Play/Canvas/Safe/Top/BtnPause"));
+    ASSERT_TRUE(RunUntil([this] { return Find("Canvas/PausePopup2/Panel/BtnClose")->activeInHierarchy(); }, 2.0));
+    // Where each is drawn in the frame: a canvas batch by its own object, a
+    // sprite by any object above it. The popup comes after the hand, the bar
+    // backdrop, the tutorial panel and the screen's own canvas.
+    const engine::FramePlan plan = engine::Renderer::Get().BuildPlan();
+    auto drawnAt = [&](GameObject* what) {
+        int i = 0;
+        for (const auto& pass : plan.passes)
+            for (const auto& item : pass.items) {
+                if (auto* c = dynamic_cast<engine::Canvas*>(item.batch); c && c->gameObject() == what) return i;
+                if (item.sprite)
+                    for (GameObject* o = item.sprite->gameObject(); o; o = o->parent())
+                        if (o == what) return i;
+                ++i;
+            }
+        return -1;
+    };
+    const int popup = drawnAt(Find("Canvas/PausePopup2"));
+    ASSERT_GE(popup, 0);
+    for (GameObject* beneath : {Board()->handGuild.get(), Find("BarBackdrop"), Find("Canvas/Safe/Tut1"),
+                                Engine::Get().FindObject("/Play/Canvas")}) {
+        SCOPED_TRACE(beneath->name());
+        const int at = drawnAt(beneath);
+        EXPECT_GE(at, 0);
+        EXPECT_LT(at, popup);
+    }
 }
 
 // From a fresh install a player wins levels 1 to 20 one after the other

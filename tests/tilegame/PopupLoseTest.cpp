@@ -116,6 +116,55 @@ TEST_F(LosePopupTest, NoThanksLeadsToTheActionPanel) {
     EXPECT_EQ(ConfigTile::gameState, GAME_STATE::LOSE);
 }
 
+TEST_F(LosePopupTest, ThePanelClosesUpAroundRestartAndHome) {
+    // Declined, or lost again on a revived board: the panel ends a margin
+    // below Home, with no band left where the revive offer was, and its top
+    // stays where it was.
+    ASSERT_TRUE(lose->panel);
+    for (bool revived : {false, true}) {
+        SCOPED_TRACE(revived ? "revived board" : "declined");
+        Lose(10, revived);
+        const float top = BoxOf(lose->panel->gameObject()).y1;
+        if (!revived) {
+            TimeUntil([&] { return Active(lose->btnNoThanks.get()); });
+            Run(0.3);
+            Tap(lose->btnNoThanks.get());
+        }
+        TimeUntil([&] { return Active(lose->btnHome.get()); });
+        Run(0.5);
+        const Box panel = BoxOf(lose->panel->gameObject());
+        const Box home = BoxOf(lose->btnHome->gameObject());
+        const Box heart = BoxOf(lose->panel->gameObject()->Find("Heart"));
+        const Box restart = BoxOf(lose->btnRestart->gameObject());
+        EXPECT_FLOAT_EQ(panel.y1, top);
+        EXPECT_GT(home.y0 - panel.y0, 40);  // inside the panel's body, with room
+        EXPECT_LT(home.y0 - panel.y0, 110);
+        EXPECT_LT(heart.y0 - restart.y1, 110);
+        lose->gameObject()->SetActive(false);
+    }
+}
+
+TEST_F(LosePopupTest, TheCoinRevivesLabelIsCentredOnItsButtonInEveryLanguage) {
+    Lose(12, false);
+    WaitForCoinButton();
+    engine::GameObject* row = lose->btnContinue_Coin->gameObject()->Find("Label");
+    ASSERT_TRUE(row);
+    auto* label = row->Find("Text")->GetComponent<engine::Text>();
+    const Box button = BoxOf(lose->btnContinue_Coin->gameObject());
+    for (const char* text : {"Revive", "\u590d\u6d3b", "Weiterspielen", "Revive and shuffle the whole board now"}) {
+        SCOPED_TRACE(text);
+        label->text = text;
+        Frames(1);
+        const Box first = BoxOf(row->Find("Text")), last = BoxOf(row->Find("Price"));
+        const float mid = (button.x0 + button.x1) / 2;
+        EXPECT_NEAR((first.x0 + last.x1) / 2, mid, 1.0f);  // centred as a group
+        EXPECT_GE(first.x0, button.x0 + 24);               // clear of the rounded ends
+        EXPECT_LE(last.x1, button.x1 - 24);
+        EXPECT_LT(first.x1, BoxOf(row->Find("Coin")).x0);  // in order, apart
+        EXPECT_LT(BoxOf(row->Find("Coin")).x1, last.x0);
+    }
+}
+
 TEST_F(LosePopupTest, TheVideoButtonChangesNothingUntilAWatchedVideoIsReported) {
     Lose(11, false);
     WaitForCoinButton();

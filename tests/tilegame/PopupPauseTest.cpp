@@ -73,19 +73,26 @@ TEST_F(PausePopupTest, TheSwitchesAreStoredAtOnceAndShowTheirState) {
     WaitOpen();
     EXPECT_EQ(Picture(pause->iconSound.get()), "UI/Icons/SoundOn");
     EXPECT_EQ(Picture(pause->iconMusic.get()), "UI/Icons/MusicOn");
+    auto face = [](KTUIButton* b) { return Picture(b->gameObject()->GetComponent<engine::Image>()); };
+    EXPECT_EQ(face(pause->btnSound.get()), "UI/RoundButtonGreen");
+    EXPECT_EQ(face(pause->btnMusic.get()), "UI/RoundButtonGreen");
+    // Each switch shows its state twice over: its icon and its face (green on, grey off).
     struct Step {
         bool sound;  // else music
         int stored;
         const char* icon;
-    } steps[] = {{true, 0, "UI/Icons/SoundOff"},
-                 {true, 1, "UI/Icons/SoundOn"},
-                 {false, 0, "UI/Icons/MusicOff"},
-                 {false, 1, "UI/Icons/MusicOn"}};
+        const char* face;
+    } steps[] = {{true, 0, "UI/Icons/SoundOff", "UI/RoundButtonGrey"},
+                 {true, 1, "UI/Icons/SoundOn", "UI/RoundButtonGreen"},
+                 {false, 0, "UI/Icons/MusicOff", "UI/RoundButtonGrey"},
+                 {false, 1, "UI/Icons/MusicOn", "UI/RoundButtonGreen"}};
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << (s.sound ? "sound " : "music ") << s.stored);
-        Tap(s.sound ? pause->btnSound.get() : pause->btnMusic.get());
+        KTUIButton* button = s.sound ? pause->btnSound.get() : pause->btnMusic.get();
+        Tap(button);
         EXPECT_EQ(engine::Preferences::GetInt(s.sound ? ConfigTile::SOUND : ConfigTile::MUSIC, -1), s.stored);
         EXPECT_EQ(Picture(s.sound ? pause->iconSound.get() : pause->iconMusic.get()), s.icon);
+        EXPECT_EQ(face(button), s.face);
         if (!s.sound) {
             EXPECT_EQ(music->audioMusic->isPlaying(), s.stored == 1);
         }

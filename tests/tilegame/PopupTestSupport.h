@@ -103,6 +103,31 @@ protected:
         Click(b);
         Run(0.4);
     }
+    // An object's rectangle in world units, grown about its centre by `grow`
+    // (the largest scale an animation gives it).
+    struct Box {
+        float x0, y0, x1, y1;
+        bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    static Box BoxOf(engine::GameObject* go, float grow = 1) {
+        engine::Vec3 c[4];
+        engine::RectTransform::Of(go)->GetWorldCorners(c);
+        const float cx = (c[0].x + c[2].x) / 2, cy = (c[0].y + c[2].y) / 2;
+        const float hw = (c[2].x - c[0].x) / 2 * grow, hh = (c[2].y - c[0].y) / 2 * grow;
+        return {cx - hw, cy - hh, cx + hw, cy + hh};
+    }
+    // Every pair of the named objects (paths below `root`, each with its
+    // growth) lies apart.
+    static void ExpectApart(engine::GameObject* root, const std::vector<std::pair<std::string, float>>& parts) {
+        for (size_t i = 0; i < parts.size(); ++i)
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                engine::GameObject* a = root->Find(parts[i].first);
+                engine::GameObject* b = root->Find(parts[j].first);
+                ASSERT_TRUE(a && b) << parts[i].first << ", " << parts[j].first;
+                EXPECT_FALSE(BoxOf(a, parts[i].second).Overlaps(BoxOf(b, parts[j].second)))
+                    << parts[i].first << " overlaps " << parts[j].first;
+            }
+    }
     std::vector<std::string> Toasts() const {
         std::vector<std::string> out;
         for (engine::GameObject* child : toasts->gameObject()->children())

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Slider.h"
 #include "tests/tilegame/PopupTestSupport.h"
 #include "tilegame/meta/KTUIView.h"
@@ -73,6 +75,26 @@ TEST_F(WinPopupTest, RevealsTheStarsOneByOneWithASoundEach) {
     EXPECT_EQ(sound->Count("PlaySound_WinStarPop"), 3);
 }
 
+TEST_F(WinPopupTest, ThePanelsPartsLieInBandsOfTheirOwn) {
+    // The coin chip shows and hides (growing) while the stars and the bonus
+    // labels stand; the stars, bonus button and action row pop in. No part
+    // may reach another at any moment: each is taken at its largest.
+    const auto largest = [](const KTUIViewBehavior& b) {
+        if (!b.uIAnimationData) return 1.0f;
+        const auto& sc = b.uIAnimationData->animation.scale;
+        return sc.enabled ? std::max({sc.from.x, sc.to.x, 1.0f}) : 1.0f;
+    };
+    KTUIView* star = win->listStars[0]->GetComponent<KTUIView>();
+    ASSERT_TRUE(star && win->popupReward && star->ShowBehavior.uIAnimationData);
+    const float chip = largest(win->popupReward->HideBehavior);
+    EXPECT_LE(largest(star->ShowBehavior), 1.0f) << "a star pops in from small";
+    std::vector<std::pair<std::string, float>> parts{
+        {"Panel/Ribbon", 1}, {"Panel/Title", 1},      {"Panel/Reward", chip},         {"Panel/BonusTitle", 1},
+        {"Panel/Slider", 1}, {"Panel/Slider/x5_3", 1}, {"Panel/BtnClaimxReward", 1}, {"Panel/Action", 1}};
+    for (const char* s : {"Panel/StarsBg/Empty0", "Panel/StarsBg/Empty1", "Panel/StarsBg/Empty2"}) parts.push_back({s, 1});
+    ExpectApart(win->gameObject(), parts);
+}
+
 TEST_F(WinPopupTest, TheSliderTableAtItsBoundaries) {
     struct Case {
         float v;
@@ -106,6 +128,29 @@ TEST_F(WinPopupTest, TheBonusKeepsTheMultiplierOfTheTapAndIsTakenOnce) {
     win->TouchClaim();
     Run(1);
     EXPECT_EQ(ConfigTile::currCoin, afterOpen + 3 * x);
+}
+
+TEST_F(WinPopupTest, AfterTheBonusTheActionPanelAnswersAsAfterTheClaim) {
+    // The bonus tapped as soon as it shows and long after Home came: either
+    // way the blocker goes and Next Level and Home are there at their times.
+    struct Case {
+        double tapAfter;
+        double homeBy;  // Home shown this long after the bonus is paid
+    } cases[] = {{0.0, 2.2}, {3.0, 0.0}};
+    int level = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tapAfter);
+        OpenAndShowBonus(++level, 3);
+        Run(c.tapAfter);
+        Click(win->btnClaimxReward.get());
+        Run(0.6);  // the click animation, the video, the claim's 0.2 s
+        ASSERT_TRUE(win->isBonusTaken);
+        EXPECT_FALSE(Active(win->lockGroup.get()));
+        EXPECT_TRUE(Active(win->btnNextLevel.get()));
+        Run(c.homeBy);
+        EXPECT_TRUE(Active(win->btnHome.get()));
+        EXPECT_FALSE(Active(win->lockGroup.get()));
+    }
 }
 
 TEST_F(WinPopupTest, BonusAtHalfPaysFiveTimesAndAtNineTenthsTwice) {

@@ -1,7 +1,7 @@
 // The menu and play screens on the reference phone, a tall phone with top
 // and bottom insets and a tablet: every button lies inside the safe area and
 // at least 40 pixels from the screen's edges, and the play screen's buttons
-// stay clear of the board's bar.
+// stay clear of the board's bar, whose seven marks stand under its places.
 #include "tests/tilegame/TileSceneSupport.h"
 
 #include <algorithm>
@@ -10,6 +10,9 @@
 #include "engine/render/Raster.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "tilegame/play/GameLevelManager.h"
+#include "tilegame/play/ItemTile.h"
+#include "tilegame/play/ItemTileSlot.h"
 
 using namespace tilescenes;
 using engine::Engine;
@@ -57,6 +60,18 @@ protected:
         engine::Screen::SetSize(d.w, d.h);
         engine::Screen::SetSafeArea({0, d.insetBottom, static_cast<float>(d.w), d.h - d.insetTop - d.insetBottom});
     }
+    // The stored reached level, with every tutorial stored as finished.
+    static void StoreLevelPastTheTutorials(int level) {
+        for (const char* k : {ConfigTile::TUT_1, ConfigTile::TUT_2, ConfigTile::TUT_3, ConfigTile::TUT_4})
+            engine::Preferences::SetInt(k, 1);
+        engine::Preferences::SetInt(ConfigTile::CURR_LEVEL, level);
+    }
+    // The play scene on the device, its interface and board in place.
+    void OpenPlay(const Device& d) {
+        Use(d);
+        Engine::Get().LoadScene("Play");
+        Run(2.5);
+    }
     void ExpectInside(const Device& d, const std::string& path) {
         GameObject* go = Engine::Get().FindObject(path);
         ASSERT_NE(go, nullptr) << path;
@@ -86,14 +101,10 @@ TEST_F(TileLayoutTest, MenuButtonsStayInsideTheSafeArea) {
 }
 
 TEST_F(TileLayoutTest, PlayButtonsStayInsideTheSafeAreaAndClearOfTheBar) {
-    for (const char* k : {ConfigTile::TUT_1, ConfigTile::TUT_2, ConfigTile::TUT_3, ConfigTile::TUT_4})
-        engine::Preferences::SetInt(k, 1);
-    engine::Preferences::SetInt(ConfigTile::CURR_LEVEL, 1000);
+    StoreLevelPastTheTutorials(1000);
     for (const Device& d : kDevices) {
         SCOPED_TRACE(d.name);
-        Use(d);
-        Engine::Get().LoadScene("Play");
-        Run(2.5);
+        OpenPlay(d);
         const std::string top = "/Play/Canvas/Safe/Top/", foot = "/Play/Canvas/Safe/Footer/";
         for (const std::string& b : {top + "BtnPause", top + "BtnPigBank", top + "BtnWatchVideo", top + "TxtLevel",
                                      foot + "BtnUndo", foot + "BtnSuggest", foot + "BtnShuffle"})
@@ -104,6 +115,30 @@ TEST_F(TileLayoutTest, PlayButtonsStayInsideTheSafeAreaAndClearOfTheBar) {
         EXPECT_GT(bar.y, footer.y + footer.height);
         EXPECT_GE(bar.x, 0);
         EXPECT_LE(bar.x + bar.width, d.w);
+    }
+}
+
+TEST_F(TileLayoutTest, TheBarShowsSevenMarksUnderItsSevenPlaces) {
+    StoreLevelPastTheTutorials(30);
+    for (const Device& d : kDevices) {
+        SCOPED_TRACE(d.name);
+        OpenPlay(d);
+        GameLevelManager* board = GameLevelManager::instance.get();
+        ASSERT_TRUE(board && board->slotParentTranform);
+        GameObject* marks = Engine::Get().FindObject("/Play/BarBackdrop/Marks");
+        ASSERT_TRUE(marks);
+        EXPECT_EQ(marks->childCount(), GameLevelManager::kBarSize);
+        for (int i = 0; i < GameLevelManager::kBarSize; ++i) {
+            SCOPED_TRACE(i);
+            GameObject* mark = marks->Find("Mark" + std::to_string(i));
+            ASSERT_TRUE(mark);
+            engine::Vec3 c[4];
+            engine::RectTransform::Of(mark)->GetWorldCorners(c);
+            const engine::Vec3 place = board->slotParentTranform->TransformPoint(ItemTileSlot::SlotPosition(i));
+            EXPECT_NEAR((c[0].x + c[2].x) / 2, place.x, 0.005f);
+            EXPECT_NEAR((c[0].y + c[2].y) / 2, place.y, 0.005f);
+            EXPECT_LT(c[2].x - c[0].x, ItemTile::TILE_SIZE);  // a tile in the bar covers its mark
+        }
     }
 }
 

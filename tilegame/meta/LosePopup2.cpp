@@ -5,6 +5,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Language.h"
@@ -20,13 +21,20 @@
 
 using engine::Log;
 
+namespace {
+constexpr float kPanelFitTime = 0.25f;  // the panel shortening to the action panel
+}  // namespace
+
 engine::Ref<LosePopup2> LosePopup2::instance;
 
 ENGINE_REGISTER_COMPONENT(LosePopup2);
 
 LosePopup2::LosePopup2() { instance = this; }
 
-void LosePopup2::Awake() { instance = this; }
+void LosePopup2::Awake() {
+    instance = this;
+    if (engine::RectTransform* r = panel.get()) reviveHeight_ = r->sizeDelta().y;
+}
 
 void LosePopup2::OnDestroy() {
     if (instance.get() == this) instance.reset();
@@ -44,6 +52,8 @@ void LosePopup2::VisitFields(engine::FieldVisitor& v) {
     v("btnHome", btnHome);
     v("lockGroup", lockGroup);
     v("txtLevel", txtLevel);
+    v("panel", panel);
+    v("actionPanelHeight", actionPanelHeight);
     int action = static_cast<int>(rewardAction);
     v("rewardAction", action);
     if (v.reading()) rewardAction = action == 0 ? REWARD_ACTION::REVIVE : REWARD_ACTION::CLOSE;
@@ -106,6 +116,7 @@ void LosePopup2::ShowLosePopup(int _level, bool _isRevive) {
     popup::SetActive(popupAction.get(), false);
     popup::SetActive(btnRestart.get(), false);
     popup::SetActive(btnHome.get(), false);
+    FitPanel(isRevive, false);
     if (isRevive) StartRoutine(ActionSequence());
     else ShowViews();
 }
@@ -126,7 +137,28 @@ engine::Routine LosePopup2::ReviveSequence() {
     popup::ShowButton(btnNoThanks.get());
 }
 
+void LosePopup2::FitPanel(bool action, bool animate) {
+    engine::RectTransform* r = panel.get();
+    if (!r || actionPanelHeight <= 0 || reviveHeight_ <= 0) return;
+    engine::tween::Kill(r);
+    const float height = action ? actionPanelHeight : reviveHeight_;
+    const engine::Vec2 size = r->sizeDelta();
+    if (!animate) {
+        r->set_sizeDelta({size.x, height});
+        return;
+    }
+    engine::Ref<engine::RectTransform> ref = r;
+    engine::tween::To<float>(
+        r, [ref] { return ref ? ref->sizeDelta().y : 0.0f; },
+        [ref](float h) {
+            if (ref) ref->set_sizeDelta({ref->sizeDelta().x, h});
+        },
+        height, kPanelFitTime)
+        .SetEase(engine::Ease::OutQuad);
+}
+
 engine::Routine LosePopup2::ActionSequence() {
+    FitPanel(true, true);
     SetLock(true);
     popup::ShowView(popupAction.get());
     co_await engine::WaitSeconds(0.1);

@@ -44,6 +44,11 @@ public:
     engine::Ref<KTUIButton> btnHome;
     engine::Ref<engine::GameObject> lockGroup;
     engine::Ref<engine::Text> txtLevel;  // "Level 12"
+    // The panel (its top edge fixed) and its height when it holds the action
+    // panel alone: it is shortened to that as Restart and Home come, so no
+    // empty band is left where the revive offer was (0: never shortened).
+    engine::Ref<engine::RectTransform> panel;
+    float actionPanelHeight = 0;
     REWARD_ACTION rewardAction = REWARD_ACTION::CLOSE;
     int level = 0;
     bool isRevive = false;
@@ -77,4 +82,9 @@ private:
     void Revive();
     engine::Routine ReviveSequence();
     engine::Routine ActionSequence();
+    // The panel's height for the revive offer or the action panel; at once,
+    // or in a short tween.
+    void FitPanel(bool action, bool animate);
+
+    float reviveHeight_ = 0;  // the panel's height in its template
 };

@@ -40,6 +40,8 @@ void PausePopup2::VisitFields(engine::FieldVisitor& v) {
     v("iconMusic", iconMusic);
     v("musicOn", musicOn);
     v("musicOff", musicOff);
+    v("switchOn", switchOn);
+    v("switchOff", switchOff);
     v("btnHome", btnHome);
     v("btnRestart", btnRestart);
     v("btnClose", btnClose);
@@ -73,12 +75,21 @@ void PausePopup2::Start() {
 
 void PausePopup2::SetLock(bool on) { popup::SetActive(lockGroup.get(), on); }
 
+void PausePopup2::ShowSwitch(KTUIButton* button, engine::Image* icon, bool on,
+                             const std::shared_ptr<engine::Sprite>& onIcon,
+                             const std::shared_ptr<engine::Sprite>& offIcon) {
+    if (icon) icon->sprite = on ? onIcon : offIcon;
+    const auto& face = on ? switchOn : switchOff;
+    if (button && face)
+        if (auto* img = button->gameObject()->GetComponent<engine::Image>()) img->sprite = face;
+}
+
 void PausePopup2::ShowIconSound() {
-    if (engine::Image* img = iconSound.get()) img->sprite = ConfigTile::isSound ? soundOn : soundOff;
+    ShowSwitch(btnSound.get(), iconSound.get(), ConfigTile::isSound, soundOn, soundOff);
 }
 
 void PausePopup2::ShowIconMusic() {
-    if (engine::Image* img = iconMusic.get()) img->sprite = ConfigTile::isMusic ? musicOn : musicOff;
+    ShowSwitch(btnMusic.get(), iconMusic.get(), ConfigTile::isMusic, musicOn, musicOff);
 }
 
 void PausePopup2::OpenPausePopup(int _level) {

@@ -36,6 +36,9 @@ public:
     std::shared_ptr<engine::Sprite> soundOn, soundOff;
     engine::Ref<engine::Image> iconMusic;
     std::shared_ptr<engine::Sprite> musicOn, musicOff;
+    // The face of both switch buttons when on and when off (none: the face
+    // stays as it is).
+    std::shared_ptr<engine::Sprite> switchOn, switchOff;
     engine::Ref<KTUIButton> btnHome, btnRestart, btnClose;
     engine::Ref<engine::GameObject> lockGroup;
     STATE_CLOSEPOPUP stateClosePopup = STATE_CLOSEPOPUP::CONTINNUE;
@@ -65,5 +68,7 @@ public:
 
 private:
     void SetLock(bool on);
+    void ShowSwitch(KTUIButton* button, engine::Image* icon, bool on, const std::shared_ptr<engine::Sprite>& onIcon,
+                    const std::shared_ptr<engine::Sprite>& offIcon);
     engine::Routine ShowSequence();
 };

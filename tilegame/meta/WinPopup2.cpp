@@ -223,8 +223,17 @@ void WinPopup2::TouchClaim() {
 
 engine::Routine WinPopup2::Claim_Finished() {
     co_await engine::WaitSeconds(0.2);
-    if (KTUIView* view = popupReward.get())
-        if (view->gameObject()->activeSelf()) view->HideView();
+    KTUIView* view = popupReward.get();
+    if (view && view->gameObject()->activeSelf()) {
+        view->HideView();  // its hide-completed report brings the action panel
+        co_return;
+    }
+    // The reward panel went already (the level coins are claimed as the popup
+    // opens, so a bonus claim comes after it): no report will come again, so
+    // the action panel is brought here, or, when it is there, freed of the
+    // blocker the claim showed.
+    if (!actionStarted_) PopupReward_HideView_Finished();
+    else SetLock(false);
 }
 
 void WinPopup2::TouchClaimxReward_Start() {

@@ -360,7 +360,9 @@ ItemTileSlot* GameLevelManager::MakeSlot(int index) {
         Log::Error("GameLevelManager: the level has no slot template; a plain slot is used");
     }
     if (!slot) slot = GameObject::Create("ItemTileSlot", parent)->AddComponent<ItemTileSlot>();
-    slot->gameObject()->set_name("Slot" + std::to_string(index));
+    // Named by the order it was made in: a slot inserted before others keeps
+    // a name of its own, so object paths stay unambiguous.
+    slot->gameObject()->set_name("Slot" + std::to_string(slotsMade_++));
     slot->gameObject()->set_localPosition(ItemTileSlot::SlotPosition(index));
     return slot;
 }

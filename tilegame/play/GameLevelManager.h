@@ -160,4 +160,6 @@ private:
     engine::Routine PlaySound_MoveBoardStart(int floor);
     engine::Routine SetStartLevelGaME();
     int MeasureBoardHeight() const;
+
+    int slotsMade_ = 0;  // bar slots made so far: each slot's name
 };

@@ -5,7 +5,7 @@
 std::vector<std::string> TileSortingLayerNames() {
     std::vector<std::string> v{"Default"};
     for (int i = 1; i <= kTileFloorLayers; ++i) v.push_back("Floor" + std::to_string(i));
-    for (const char* n : {"Move", "Hover", "TutPanel", "Tut", "TutUI", "TutMove", "TutHover"}) v.push_back(n);
+    for (const char* n : {"Move", "Hover", "TutPanel", "Tut", "TutUI", "TutMove", "TutHover", "Popup"}) v.push_back(n);
     return v;
 }
 

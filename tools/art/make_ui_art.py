@@ -6,7 +6,7 @@ Sizes are in pixels at the reference resolution 1080 x 1920 (1 px = 1 canvas
 unit). Everything lands under resources/Resources/UI/:
   Panel*, Button*, BarBg, BarFill   nine-slice images; their borders (left,
       bottom, right, top in pixels) are written to borders.json.
-  RoundButton*, SliderKnob          simple images.
+  RoundButton*, SliderKnob, BarSlot simple images.
   BgMenu, BgBoard                   full-screen vertical gradients, one pixel
                                     wide (stretched across the screen).
   Icons/*                           Twemoji pictures (some recoloured).
@@ -74,6 +74,14 @@ FILL_RIM = (0xF0, 0x94, 0x18)
 BAR_BORDER = {"left": 32, "right": 32, "top": 26, "bottom": 20}
 FILL_BORDER = {"left": 28, "right": 28, "top": 16, "bottom": 16}
 
+# Bar slot mark: one of the seven places of the play screen's bar, a
+# recessed cell a little smaller than a tile (a tile in the bar covers it).
+SLOT_W, SLOT_H = 108, 116
+SLOT_RADIUS = 16
+SLOT_FACE = (0xE8, 0xD2, 0xA6)
+SLOT_SHADE = (0xD6, 0xB6, 0x80)   # the inner top edge: the cell reads as sunk
+SLOT_SHADE_DEPTH = 6
+
 KNOB_W, KNOB_H = 72, 76
 KNOB_LIP = 4
 KNOB_OUTLINE = 5
@@ -93,20 +101,36 @@ SMALL_ICON = 64
 STAR_FILL = "#FFCC4D"
 STAR_OUTLINE = "#F4900C"
 COIN_RECOLOUR = {"#FFAC33": "#FFC93C"}
+# The coin keeps Twemoji's rim and faces (its first four circles); the
+# building embossed on it reads as a bank at icon size, so a star takes its
+# place, sunk into the face like the rim: a light edge below, the star in
+# the rim's orange.
+COIN_CIRCLES = 4
+COIN_STAR_SCALE = 0.5
+COIN_STAR_CENTRE = (18, 17)
+COIN_STAR_COLOUR = "#F4900C"
+COIN_STAR_EDGE = "#FFE8B6"
 # The red strike of Twemoji's muted speaker, laid over the music note.
 STRIKE_PATH = ('<path fill="#DD2E44" d="M31.003 33.003 3.997 5.997a1.41 1.41 0 0 1 0-1.994l.006-.006a1.41 '
                '1.41 0 0 1 1.994 0l27.006 27.006a1.41 1.41 0 0 1 0 1.994l-.006.006a1.41 1.41 0 0 1-1.994 0z"/>')
 
+# Switch icons are white, so they read on both switch faces (green when on,
+# grey when off); the off ones carry the red strike, cut out of the white
+# shape with a gap around it.
+WHITE = "#FFFFFF"
+STRIKE_RED = "#DD2E44"
+STRIKE_GAP = 2.6   # width of the gap cut around the strike, in SVG units
+
 # Icon name -> (Twemoji file name, description, treatment, extra sizes).
 ICONS = [
-    ("Coin", "1fa99", "coin", "gold", [SMALL_ICON]),
+    ("Coin", "1fa99", "coin", "gold coin", [SMALL_ICON]),
     ("Star", "2b50", "star", "star", [SMALL_ICON]),
     ("StarEmpty", "2b50", "star", "star grey", [SMALL_ICON]),
     ("Settings", "2699", "gear", "", []),
-    ("SoundOn", "1f50a", "speaker high volume", "", []),
-    ("SoundOff", "1f507", "muted speaker", "", []),
-    ("MusicOn", "1f3b5", "musical note", "", []),
-    ("MusicOff", "1f3b5", "musical note", "strike", []),
+    ("SoundOn", "1f50a", "speaker high volume", "white", []),
+    ("SoundOff", "1f507", "muted speaker", "white strike", []),
+    ("MusicOn", "1f3b5", "musical note", "white", []),
+    ("MusicOff", "1f3b5", "musical note", "white strike", []),
     ("Undo", "21a9", "right arrow curving left", "", []),
     ("Shuffle", "1f500", "shuffle tracks button", "", []),
     ("Hint", "1f4a1", "light bulb", "", []),
@@ -276,6 +300,17 @@ def draw_bar_fill():
     return downsample(clip(body, shape.getchannel("A"))), dict(FILL_BORDER)
 
 
+def draw_bar_slot():
+    w, h = SLOT_W, SLOT_H
+    big = canvas(w, h)
+    draw = ImageDraw.Draw(big)
+    rounded(draw, (0, 0, w, h), SLOT_RADIUS, SLOT_SHADE + (255,))
+    rounded(draw, (0, SLOT_SHADE_DEPTH, w, h), SLOT_RADIUS, SLOT_FACE + (255,))
+    shape = canvas(w, h)
+    rounded(ImageDraw.Draw(shape), (0, 0, w, h), SLOT_RADIUS, (255, 255, 255, 255))
+    return downsample(clip(big, shape.getchannel("A")))
+
+
 def draw_knob():
     w, h = KNOB_W, KNOB_H
     big = canvas(w, h)
@@ -330,7 +365,46 @@ def wrap_svg(inner):
     return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 36 36">{inner}</svg>'
 
 
-def treat_svg(text, treatment):
+def coin_with_star(text, star_text):
+    """The coin's rim and faces with a sunk star in place of the building."""
+    inner = inner_svg(text)
+    circles = re.findall(r'<circle [^>]*/>', inner)
+    if len(circles) < COIN_CIRCLES or not inner.startswith("".join(circles[:COIN_CIRCLES])):
+        sys.exit("error: coin picture changed shape")
+    star = re.fullmatch(r'<path fill="#FFAC33" (d="[^"]*")/>', inner_svg(star_text))
+    if not star:
+        sys.exit("error: star picture changed shape")
+    cx, cy = COIN_STAR_CENTRE
+
+    def placed(fill, dy):
+        return (f'<path fill="{fill}" {star.group(1)} transform="translate({cx} {cy + dy}) '
+                f'scale({COIN_STAR_SCALE}) translate(-18 -18)"/>')
+    return wrap_svg("".join(circles[:COIN_CIRCLES]) + placed(COIN_STAR_EDGE, 0.7) + placed(COIN_STAR_COLOUR, 0))
+
+
+def white_icon(text, strike):
+    """Every shape white; with `strike`, the picture's own red strike (or the
+    muted speaker's, laid over) in red with a gap cut around it."""
+    inner = inner_svg(text)
+    own = [m for m in re.findall(r'<path [^>]*/>', inner) if f'fill="{STRIKE_RED}"' in m]
+    inner = "".join(m for m in re.findall(r'<(?:path|circle|ellipse|rect) [^>]*/>', inner) if m not in own)
+    if not inner:
+        sys.exit("error: switch picture has no shapes")
+    inner = re.sub(r'fill="#[0-9A-Fa-f]{3,6}"', f'fill="{WHITE}"', inner)
+    if not strike:
+        return wrap_svg(inner)
+    line = own[0] if own else STRIKE_PATH
+    gap = line.replace(f'fill="{STRIKE_RED}"', 'fill="black" stroke="black" '
+                       f'stroke-width="{STRIKE_GAP}" stroke-linejoin="round"')
+    mask = f'<mask id="gap"><rect width="36" height="36" fill="white"/>{gap}</mask>'
+    return wrap_svg(f'{mask}<g mask="url(#gap)">{inner}</g>{line}')
+
+
+def treat_svg(text, treatment, svg_dir):
+    if "white" in treatment:
+        return white_icon(text, "strike" in treatment)
+    if "coin" in treatment:
+        text = coin_with_star(text, svg_text(svg_dir, "2b50"))
     if "gold" in treatment:
         for old, new in COIN_RECOLOUR.items():
             if old not in text:
@@ -344,8 +418,6 @@ def treat_svg(text, treatment):
                               'stroke-width="1.8" stroke-linejoin="round"')
         # Shrunk a little about the centre so the outline stays inside.
         text = wrap_svg(f'<g transform="translate(18 18.4) scale(0.92) translate(-18 -18.4)">{inner}</g>')
-    if "strike" in treatment:
-        text = wrap_svg(inner_svg(text) + STRIKE_PATH)
     return text
 
 
@@ -463,6 +535,7 @@ def main():
     nine("BarBg", *draw_bar_bg())
     nine("BarFill", *draw_bar_fill())
     drawn["SliderKnob"] = draw_knob()
+    drawn["BarSlot"] = draw_bar_slot()
     for name, top, bottom in BACKGROUNDS:
         # One column: the gradient is stretched across the screen when drawn,
         # which at the reference size gives the same pixels as a full picture.
@@ -477,7 +550,7 @@ def main():
     icons = {}
     with tempfile.TemporaryDirectory() as work_dir:
         for name, code, _, treatment, extra in ICONS:
-            text = treat_svg(svg_text(args.svg_dir, code), treatment)
+            text = treat_svg(svg_text(args.svg_dir, code), treatment, args.svg_dir)
             for size in [ICON] + extra:
                 icon = render_svg(text, size, work_dir)
                 if "grey" in treatment:
