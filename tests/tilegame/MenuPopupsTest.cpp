@@ -278,9 +278,9 @@ TEST_F(MenuPopupsTest, ThePlayScreensAskOpensThePlaySceneRatePopup) {
     ASSERT_TRUE(play && RatePopup::instance);
     play->OpenRatePopup();
     Run(0.4);
-    EXPECT_FALSE(Active("/Play/Canvas/RatePopup"));
+    EXPECT_FALSE(Active("/Play/Canvas/ShopLayer/RatePopup"));
     Run(0.2);
-    EXPECT_TRUE(Active("/Play/Canvas/RatePopup"));
+    EXPECT_TRUE(Active("/Play/Canvas/ShopLayer/RatePopup"));
     EXPECT_EQ(play->ratePopups, 1);
 }
 

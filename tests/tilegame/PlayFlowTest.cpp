@@ -552,10 +552,10 @@ TEST_F(PlayFlowTest, FreshInstallPlaysLevels1To20) {
         Run(0.5);
         // From level 15 on, every fifth win asks for a rating over the win popup.
         if (lv >= 15 && lv % 5 == 0) {
-            ASSERT_TRUE(RunUntil([this] { return Find("Canvas/RatePopup/Panel/BtnClose")->activeInHierarchy(); }, 2.0));
+            ASSERT_TRUE(RunUntil([this] { return Find("Canvas/ShopLayer/RatePopup/Panel/BtnClose")->activeInHierarchy(); }, 2.0));
             Run(0.3);
-            ASSERT_TRUE(Tap("/Play/Canvas/RatePopup/Panel/BtnClose"));
-            ASSERT_TRUE(RunUntil([this] { return !Find("Canvas/RatePopup")->activeInHierarchy(); }, 2.0));
+            ASSERT_TRUE(Tap("/Play/Canvas/ShopLayer/RatePopup/Panel/BtnClose"));
+            ASSERT_TRUE(RunUntil([this] { return !Find("Canvas/ShopLayer/RatePopup")->activeInHierarchy(); }, 2.0));
         }
         ASSERT_TRUE(Tap("/Play/" + std::string(kWinNext)));
         ASSERT_TRUE(RunUntil([&] { return GamePlayManager::instance && GamePlayManager::instance->level == lv + 1; }, 2.0));
