@@ -12,13 +12,16 @@ Usage: tools/layout/make_menu_popups.py   (same input, same files)
 
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+# The popup parts shared with the prize popups (cream panel, ribbon, kit buttons).
+from make_prize_popups import (BROWN, WHITE, close_button, dim, image, kbutton, kview, label, lock, obj,  # noqa: E402
+                               panel, rect, ref, ribbon, root, text)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "../.."))
 OUT = os.path.join(ROOT, "resources/Resources/Prefab/Popup")
 
-BROWN = "#5A3A1EFF"
-WHITE = "#FFFFFFFF"
-ANIM = "Prefab/Popup/Anim/"
 RATE_LINK = "market://details?id=com.vantor.tilematch"
 
 # The level grid: four columns of cells in a scrolling view.
@@ -28,63 +31,10 @@ GRID_SPACING = (20, 24)
 GRID_PADDING = (30, 16)
 
 
-def rect(size, pos=(0, 0), anchor=(0.5, 0.5), stretch=False):
-    if stretch:
-        return {"type": "RectTransform",
-                "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0], "anchoredPosition": [0, 0]}}
-    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor), "anchorMax": list(anchor),
-                                                 "sizeDelta": list(size), "anchoredPosition": list(pos)}}
-
-
-def obj(name, comps, children=(), active=None):
-    o = {"name": name, "components": comps}
-    if active is not None:
-        o["active"] = active
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def image(sprite=None, colour=None, raycast=False, aspect=False):
-    f = {}
-    if sprite:
-        f["sprite"] = sprite
-    if colour:
-        f["color"] = colour
-    f["raycastTarget"] = raycast
-    if aspect:
-        f["preserveAspect"] = True
-    return {"type": "Image", "fields": f}
-
-
-def text(t, size, colour=BROWN, key=None, font="Comfortaa"):
-    comps = [{"type": "Text", "fields": {"text": t, "font": font, "fontSize": size, "alignment": 4, "color": colour,
-                                         "raycastTarget": False}}]
-    if key:
-        comps.append({"type": "LanguageLabel", "fields": {"key": key}})
-    return comps
-
-
-def label(name, t, size, rsize, pos, colour=BROWN, key=None):
-    return obj(name, [rect(rsize, pos)] + text(t, size, colour, key))
-
-
+# An icon, optionally inactive at first; a wide kit button with or without
+# its own show animation.
 def icon(name, sprite, size, pos=(0, 4), active=None):
     return obj(name, [rect((size, size), pos), image(sprite, aspect=True)], active=active)
-
-
-def kview(show="PopShow", hide=None):
-    f = {"UseShowBehavior": True, "ShowBehavior": {"uIAnimationData": ANIM + show}}
-    if hide:
-        f["UseHideBehavior"] = True
-        f["HideBehavior"] = {"uIAnimationData": ANIM + hide}
-    return {"type": "KTUIView", "fields": f}
-
-
-def kbutton():
-    return [{"type": "Button"},
-            {"type": "KTUIButton", "fields": {"UseOnPointerClick": True, "OnPointerClick_KTUIButtonBehavior": {
-                "ButtonAnimationType": 0, "uiAnimationData": ANIM + "ButtonPunch"}}}]
 
 
 def wide_button(name, sprite, size, pos, children, view=True, active=None):
@@ -96,39 +46,6 @@ def wide_button(name, sprite, size, pos, children, view=True, active=None):
 
 def round_button(name, sprite, size, pos, children):
     return obj(name, [rect(size, pos), image(sprite, raycast=True)] + kbutton(), children)
-
-
-def close_button(pos):
-    return obj("BtnClose", [rect((130, 136), pos), image("UI/RoundButtonOrange", raycast=True)] + kbutton() + [kview()],
-               [icon("Icon", "UI/Icons/Close", 70)], active=False)
-
-
-def ribbon(t, key, y, width=560):
-    return obj("Ribbon", [rect((width, 150), (0, y)), image("UI/ButtonOrange"), {"type": "NineSliceArt"}],
-               [label("Text", t, 64, (width - 80, 120), (0, 4), WHITE, key)])
-
-
-def panel(size, y, children):
-    return obj("Panel", [rect(size, (0, y)), image("UI/PanelCream", raycast=True), {"type": "NineSliceArt"},
-                         kview("PanelShow", "PanelHide")], children, active=False)
-
-
-def dim():
-    return obj("Dim", [rect(None, stretch=True), image(colour="#1E140A99", raycast=True)])
-
-
-def lock():
-    return obj("Lock", [rect(None, stretch=True), image(colour="#00000000", raycast=True)], active=False)
-
-
-def root(name, comp_type, fields, children):
-    return {"name": name, "active": False,
-            "components": [rect(None, stretch=True), {"type": comp_type, "fields": fields}],
-            "children": children}
-
-
-def ref(path):
-    return {"ref": path}
 
 
 # ---------------------------------------------------------------- level list
