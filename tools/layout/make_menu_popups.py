@@ -17,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 # The popup parts shared with the prize popups (cream panel, ribbon, kit buttons).
 from make_prize_popups import (BROWN, WHITE, close_button, dim, image, kbutton, kview, label, lock, obj,  # noqa: E402
-                               panel, rect, ref, ribbon, root, text)
+                               panel, rect, ref, ribbon, root)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "../.."))
 OUT = os.path.join(ROOT, "resources/Resources/Prefab/Popup")
