@@ -89,6 +89,56 @@ TEST_F(MetaKitTest, ClicksAreDroppedWithoutUseOnPointerClickOrWhileNotInteractab
     EXPECT_TRUE(SettingKTUIButton::isClickAvaiable());
 }
 
+// A button the game switches off is drawn grey (its grey picture, or its own
+// tinted), and as before once switched on; the short hold of its own click is
+// not drawn so. Switched off during that hold (as a handler of the click may
+// do), it stays off after the hold.
+TEST_F(MetaKitTest, ASwitchedOffButtonLooksGreyButItsOwnClickHoldDoesNot) {
+    auto sprite = [](int w) { return Sprite::Create(std::make_shared<Texture>(w, 4)); };
+    const std::shared_ptr<Sprite> own = sprite(4), grey = sprite(8);
+    const Color green = Color::Bytes(0x5C, 0xC9, 0x5C);
+    const Color tinted{green.r * KTUIButton::kDisabledTint.r, green.g * KTUIButton::kDisabledTint.g,
+                       green.b * KTUIButton::kDisabledTint.b, 1};
+    for (bool withGreyPicture : {true, false}) {
+        SCOPED_TRACE(withGreyPicture ? "grey picture" : "grey tint");
+        KTUIButton* b = MakeButton(withGreyPicture ? "P" : "T", 0.3f);
+        auto* img = b->gameObject()->GetComponent<Image>();
+        img->sprite = own;
+        img->color = green;
+        if (withGreyPicture) b->disabledSprite = grey;
+        const auto looksOwn = [&] { return img->sprite == own && img->color == green && !b->looksDisabled(); };
+        const auto looksGrey = [&] {
+            return b->looksDisabled() &&
+                   (withGreyPicture ? img->sprite == grey && img->color == green : img->sprite == own && img->color == tinted);
+        };
+        Frames(1);
+        Click(b);
+        EXPECT_FALSE(b->Interactable());
+        EXPECT_TRUE(looksOwn()) << "during the click's own hold";
+        Run(0.5);
+        b->SetInteractable(false);
+        EXPECT_TRUE(looksGrey());
+        b->SetInteractable(false);
+        b->SetInteractable(true);
+        EXPECT_TRUE(looksOwn());
+
+        img->color.a = 0.5f;  // a fade running meanwhile keeps its alpha
+        b->SetInteractable(false);
+        img->color.a = 0.25f;
+        b->SetInteractable(true);
+        EXPECT_EQ(img->color, (Color{green.r, green.g, green.b, 0.25f}));
+        img->color = green;
+
+        Click(b);
+        b->SetInteractable(false);
+        Run(0.5);
+        EXPECT_FALSE(b->Interactable()) << "the hold's end does not switch it back on";
+        EXPECT_TRUE(looksGrey());
+        Engine::Get().Destroy(b->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(MetaKitTest, EveryAcceptedClickSoundsAndADroppedOneDoesNot) {
     ConfigTile::isSound = true;
     auto* sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();

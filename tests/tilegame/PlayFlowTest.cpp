@@ -13,6 +13,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <tuple>
 #include <cmath>
@@ -496,36 +497,60 @@ TEST_F(PlayFlowTest, PauseOpensThePausePopupAndCloseResumes) {
 }
 
 TEST_F(PlayFlowTest, APopupIsDrawnOverTheTutorialsHandAndBar) {
-    engine::Preferences::DeleteKey(ConfigTile::TUT_1);
-    GamePlayManager* play = OpenPlay();
-    ASSERT_NE(play, nullptr);
-    ASSERT_NE(Board()->handGuild.get(), nullptr);
-    ASSERT_TRUE(Tap("/Play/Canvas/Safe/Top/BtnPause"));
-    ASSERT_TRUE(RunUntil([this] { return Find("Canvas/PausePopup2/Panel/BtnClose")->activeInHierarchy(); }, 2.0));
-    // Where each is drawn in the frame: a canvas batch by its own object, a
-    // sprite by any object above it. The popup comes after the hand, the bar
-    // backdrop, the tutorial panel and the screen's own canvas.
-    const engine::FramePlan plan = engine::Renderer::Get().BuildPlan();
-    auto drawnAt = [&](GameObject* what) {
-        int i = 0;
-        for (const auto& pass : plan.passes)
-            for (const auto& item : pass.items) {
-                if (auto* c = dynamic_cast<engine::Canvas*>(item.batch); c && c->gameObject() == what) return i;
-                if (item.sprite)
-                    for (GameObject* o = item.sprite->gameObject(); o; o = o->parent())
-                        if (o == what) return i;
-                ++i;
-            }
-        return -1;
+    // Every popup of the play scene, each opened as the game opens it.
+    const std::vector<std::pair<std::string, std::function<void(GamePlayManager&)>>> popups = {
+        {"WinPopup2", [](GamePlayManager& p) { p.SetGameWin(); }},
+        {"LosePopup2", [](GamePlayManager& p) { p.SetGameLose(); }},
+        {"SpinPopup", [](GamePlayManager& p) { ASSERT_TRUE(p.OpenSpinPopup()); }},
+        {"PiggyBankPopup", [](GamePlayManager& p) { ASSERT_TRUE(p.OpenPiggyBankPopup()); }},
+        {"RewardPopup", [](GamePlayManager& p) { p.OpenRewardPopup({{SHOPITEM::COIN, 50, 0}}, true); }},
+        {"ChestPopup", [](GamePlayManager& p) { p.OpenChestPopup(true); }},
+        {"BuyItemPopup", [](GamePlayManager& p) { p.OpenBuyItemPopup(ITEMHELP_TYPE::UNDO); }},
+        {"FreeItemPopup", [](GamePlayManager& p) { p.OpenFreeItemPopup(ITEMHELP_TYPE::UNDO); }},
+        // Last: it leaves the game paused.
+        {"PausePopup2", [this](GamePlayManager&) { ASSERT_TRUE(Tap("/Play/Canvas/Safe/Top/BtnPause")); }},
     };
-    const int popup = drawnAt(Find("Canvas/PausePopup2"));
-    ASSERT_GE(popup, 0);
-    for (GameObject* beneath : {Board()->handGuild.get(), Find("BarBackdrop"), Find("Canvas/Safe/Tut1"),
-                                Engine::Get().FindObject("/Play/Canvas")}) {
-        SCOPED_TRACE(beneath->name());
-        const int at = drawnAt(beneath);
-        EXPECT_GE(at, 0);
-        EXPECT_LT(at, popup);
+    for (const auto& [name, open] : popups) {
+        SCOPED_TRACE(name);
+        engine::Preferences::SetInt(ConfigTile::CURR_LEVEL, 1);  // a win before moved it on
+        engine::Preferences::DeleteKey(ConfigTile::TUT_1);
+        GamePlayManager* play = OpenPlay();
+        ASSERT_NE(play, nullptr);
+        ASSERT_NE(Board()->handGuild.get(), nullptr);
+        open(*play);
+        const std::string root = "Canvas/" + name;
+        ASSERT_TRUE(RunUntil([&] {
+            GameObject* panel = Find(root + "/Panel");
+            return panel && panel->activeInHierarchy();
+        }, 4.0)) << "the chest's panel comes 2.6 s after it opens";
+        // Where each is drawn in the frame: a canvas batch by its own object,
+        // a sprite by any object above it. The popup comes after the hand,
+        // the bar backdrop, the tutorial panel and the screen's own canvas,
+        // and below the toasts.
+        const engine::FramePlan plan = engine::Renderer::Get().BuildPlan();
+        auto drawnAt = [&](GameObject* what) {
+            int i = 0;
+            for (const auto& pass : plan.passes)
+                for (const auto& item : pass.items) {
+                    if (auto* c = dynamic_cast<engine::Canvas*>(item.batch); c && c->gameObject() == what) return i;
+                    if (item.sprite)
+                        for (GameObject* o = item.sprite->gameObject(); o; o = o->parent())
+                            if (o == what) return i;
+                    ++i;
+                }
+            return -1;
+        };
+        const int popup = drawnAt(Find(root));
+        ASSERT_GE(popup, 0);
+        for (GameObject* beneath : {Board()->handGuild.get(), Find("BarBackdrop"), Find("Canvas/Safe/Tut1"),
+                                    Engine::Get().FindObject("/Play/Canvas")}) {
+            SCOPED_TRACE(beneath->name());
+            const int at = drawnAt(beneath);
+            EXPECT_GE(at, 0);
+            EXPECT_LT(at, popup);
+        }
+        const int toasts = drawnAt(Find("Canvas/NotificationPopup"));
+        if (toasts >= 0) EXPECT_GT(toasts, popup);
     }
 }
 
