@@ -89,27 +89,42 @@ TEST_F(MetaKitTest, ClicksAreDroppedWithoutUseOnPointerClickOrWhileNotInteractab
     EXPECT_TRUE(SettingKTUIButton::isClickAvaiable());
 }
 
-// A button the game switches off is drawn grey (its grey picture, or its own
-// tinted), and as before once switched on; the short hold of its own click is
-// not drawn so. Switched off during that hold (as a handler of the click may
-// do), it stays off after the hold.
+// A button the game switches off is drawn grey (its grey picture, the grey
+// twin of a kit face, or its own picture tinted), and as before once switched
+// on; the short hold of its own click is not drawn so. Switched off during
+// that hold (as a handler of the click may do), it stays off after the hold.
 TEST_F(MetaKitTest, ASwitchedOffButtonLooksGreyButItsOwnClickHoldDoesNot) {
-    auto sprite = [](int w) { return Sprite::Create(std::make_shared<Texture>(w, 4)); };
-    const std::shared_ptr<Sprite> own = sprite(4), grey = sprite(8);
     const Color green = Color::Bytes(0x5C, 0xC9, 0x5C);
     const Color tinted{green.r * KTUIButton::kDisabledTint.r, green.g * KTUIButton::kDisabledTint.g,
                        green.b * KTUIButton::kDisabledTint.b, 1};
-    for (bool withGreyPicture : {true, false}) {
-        SCOPED_TRACE(withGreyPicture ? "grey picture" : "grey tint");
-        KTUIButton* b = MakeButton(withGreyPicture ? "P" : "T", 0.3f);
+    struct Case {
+        const char* name;
+        const char* ownPath;  // resource path of the button's face
+        bool greyPicture;     // disabledSprite set
+        const char* greyPath;  // path of the face shown switched off; null: tinted
+    };
+    const Case cases[] = {
+        {"own grey picture", "", true, "Mine/Grey"},
+        {"kit face", "UI/RoundButtonOrange", false, "UI/RoundButtonGrey"},
+        {"other picture", "Mine/Face", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto own = Sprite::Create(std::make_shared<Texture>(4, 4));
+        own->resourcePath = c.ownPath;
+        KTUIButton* b = MakeButton("B", 0.3f);
         auto* img = b->gameObject()->GetComponent<Image>();
         img->sprite = own;
         img->color = green;
-        if (withGreyPicture) b->disabledSprite = grey;
+        if (c.greyPicture) {
+            b->disabledSprite = Sprite::Create(std::make_shared<Texture>(8, 4));
+            b->disabledSprite->resourcePath = c.greyPath;
+        }
         const auto looksOwn = [&] { return img->sprite == own && img->color == green && !b->looksDisabled(); };
         const auto looksGrey = [&] {
-            return b->looksDisabled() &&
-                   (withGreyPicture ? img->sprite == grey && img->color == green : img->sprite == own && img->color == tinted);
+            if (!b->looksDisabled()) return false;
+            if (!c.greyPath) return img->sprite == own && img->color == tinted;
+            return img->sprite && img->sprite->resourcePath == c.greyPath && img->color == green;
         };
         Frames(1);
         Click(b);

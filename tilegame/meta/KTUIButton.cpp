@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Image.h"
@@ -47,6 +48,18 @@ void KTUIButton::SetInteractable(bool on) {
 
 bool KTUIButton::looksDisabled() const { return greyed_; }
 
+std::shared_ptr<Sprite> KTUIButton::GreyArtFor(const std::shared_ptr<Sprite>& own) {
+    // The kit's button faces and their grey twins, by the face's path.
+    static const std::pair<const char*, const char*> kGreyTwins[] = {
+        {"UI/RoundButton", "UI/RoundButtonGrey"},
+        {"UI/Button", "UI/ButtonGrey"},
+    };
+    if (!own) return nullptr;
+    for (const auto& [prefix, grey] : kGreyTwins)
+        if (own->resourcePath.rfind(prefix, 0) == 0) return Resources::Load<Sprite>(grey);
+    return nullptr;
+}
+
 void KTUIButton::UpdateLook() {
     Button* b = m_button.get();
     const bool grey = b && !b->interactable && !selfDisableWait_;
@@ -57,8 +70,9 @@ void KTUIButton::UpdateLook() {
     if (grey) {
         ownSprite_ = img->sprite;
         ownColor_ = img->color;
-        if (disabledSprite) {
-            img->sprite = disabledSprite;
+        greySprite_ = disabledSprite ? disabledSprite : GreyArtFor(img->sprite);
+        if (greySprite_) {
+            img->sprite = greySprite_;
         } else {
             img->color.r *= kDisabledTint.r;
             img->color.g *= kDisabledTint.g;
@@ -68,12 +82,13 @@ void KTUIButton::UpdateLook() {
     }
     // Back to the button's own look, leaving what was changed meanwhile
     // (another picture, a fading alpha) as it is.
-    if (disabledSprite) {
-        if (img->sprite == disabledSprite) img->sprite = ownSprite_;
+    if (greySprite_) {
+        if (img->sprite == greySprite_) img->sprite = ownSprite_;
     } else {
         img->color = {ownColor_.r, ownColor_.g, ownColor_.b, img->color.a};
     }
     ownSprite_.reset();
+    greySprite_.reset();
 }
 
 void KTUIButton::Start() {

@@ -22,9 +22,10 @@
 //   button->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
 //
 // A button switched off through SetInteractable(false) (or DisableButton())
-// looks it: its picture becomes disabledSprite (the kit's grey button art)
-// when one is set, else it is tinted grey (kDisabledTint); switched on, it
-// looks as before. The short hold of its own click is not drawn so.
+// looks it: its picture becomes disabledSprite when one is set, else the grey
+// twin of a kit button face (UI/Button* -> UI/ButtonGrey, UI/RoundButton* ->
+// UI/RoundButtonGrey), else it is tinted grey (kDisabledTint); switched on,
+// it looks as before. The short hold of its own click is not drawn so.
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
@@ -46,7 +47,7 @@ public:
     bool BlockAllButtonClicks = true;
     bool UseOnPointerClick = false;
     KTUIButtonBehavior OnPointerClick_KTUIButtonBehavior;
-    // The picture while switched off (none: the own picture tinted grey).
+    // The picture while switched off (none: see GreyArtFor, then the tint).
     std::shared_ptr<engine::Sprite> disabledSprite;
     static constexpr engine::Color kDisabledTint = engine::Color::Bytes(0xB8, 0xB8, 0xB8);
     engine::UIEvent<> OnPointerClickCallBack_Start;
@@ -70,6 +71,8 @@ public:
     void EnableButton() { SetInteractable(true); }
     void TouchClick() {}
 
+    // The grey twin of a kit button face, null for other pictures.
+    static std::shared_ptr<engine::Sprite> GreyArtFor(const std::shared_ptr<engine::Sprite>& own);
     // Whether the button is drawn switched off now.
     bool looksDisabled() const;
     // Whether a self-disable wait is pending.
@@ -95,6 +98,6 @@ private:
     engine::Ref<engine::Button> m_button;
     int soundListener_ = 0;
     bool greyed_ = false;
-    std::shared_ptr<engine::Sprite> ownSprite_;
+    std::shared_ptr<engine::Sprite> ownSprite_, greySprite_;
     engine::Color ownColor_;
 };

@@ -274,7 +274,7 @@ def piggy_bank_popup():
     p = panel((860, 1000), 40, [
         ribbon("Piggy Bank", "STR_POPUP_PIGGY_BANK", 460),
         icon("Pig", "UI/Icons/PiggyBank", 230, (0, 250)),
-        label("Info", "Every match drops 5 coins into the bank", 40, (740, 110), (0, 80), BROWN,
+        label("Info", "Each match puts 5 coins in the bank", 40, (790, 110), (0, 80), BROWN,
               "STR_POPUP_PIGGY_INFO"),
         obj("Amount", [rect((400, 90), (0, -20))], [
             icon("Coin", "UI/Icons/Coin64", 64, (-110, 0)),
