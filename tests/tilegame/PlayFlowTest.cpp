@@ -31,6 +31,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tilegame/meta/KTUIButton.h"
+#include "tilegame/meta/LanguageLabel.h"
 #include "tilegame/meta/PausePopup2.h"
 #include "tilegame/meta/SpinPopup.h"
 #include "tilegame/meta/WinPopup2.h"
@@ -551,6 +552,37 @@ TEST_F(PlayFlowTest, APopupIsDrawnOverTheTutorialsHandAndBar) {
         }
         const int toasts = drawnAt(Find("Canvas/NotificationPopup"));
         if (toasts >= 0) EXPECT_GT(toasts, popup);
+    }
+}
+
+// The tutorial lines of levels 1 to 4 read well in English and Chinese: a
+// line that wraps leaves no lone word (or, without spaces, character) on its
+// last line.
+TEST_F(PlayFlowTest, TutorialLinesLeaveNoLoneWordOrCharacterBehind) {
+    auto codePoints = [](const std::string& s) {
+        return std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    };
+    for (int language : {10, 6}) {
+        SCOPED_TRACE(language);
+        Language::main().SetLanguage(language, false);
+        ASSERT_NE(OpenPlay(), nullptr);
+        for (const char* path : {"Canvas/Safe/Tut1/Text", "Canvas/Safe/Footer/Tut2/Text", "Canvas/Safe/Footer/Tut3/Text",
+                                 "Canvas/Safe/Footer/Tut4/Text"}) {
+            SCOPED_TRACE(path);
+            GameObject* go = Find(path);
+            ASSERT_NE(go, nullptr);
+            const auto* text = go->GetComponent<engine::Text>();
+            const std::string line = Language::main().GetString(go->GetComponent<LanguageLabel>()->key);
+            const auto lines = engine::Text::BreakLines(line, text->font, text->fontSize,
+                                                        engine::RectTransform::Of(go)->rect().width);
+            ASSERT_FALSE(lines.empty());
+            if (lines.size() < 2) continue;
+            const std::string& last = lines.back().text;
+            if (line.find(' ') != std::string::npos)
+                EXPECT_NE(last.find(' '), std::string::npos) << "lone word: " << last;
+            else
+                EXPECT_GT(codePoints(last), 1) << "lone character: " << last;
+        }
     }
 }
 
