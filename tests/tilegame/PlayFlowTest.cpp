@@ -554,7 +554,9 @@ TEST_F(PlayFlowTest, APopupIsDrawnOverTheTutorialsHandAndBar) {
             EXPECT_LT(at, popup);
         }
         const int toasts = drawnAt(Find("Canvas/NotificationPopup"));
-        if (toasts >= 0) EXPECT_GT(toasts, popup);
+        if (toasts >= 0) {
+            EXPECT_GT(toasts, popup);
+        }
     }
 }
 
