@@ -193,8 +193,8 @@ def counts_row(kinds, y):
     x0 = -130 - step * (len(kinds) - 1) / 2
     for i, (kind, _) in enumerate(kinds):
         x = x0 + step * i
-        out.append(icon(KIND_FLAG[kind] + "Icon", KIND_ICON[kind], 44, (x - 38, y)))
-        out.append(label(KIND_FLAG[kind] + "Count", "x0", 32, (92, 50), (x + 18, y)))
+        out.append(icon(KIND_FLAG[kind] + "Icon", KIND_ICON[kind], 40, (x - 44, y)))
+        out.append(label(KIND_FLAG[kind] + "Count", "x0", 28, (92, 50), (x + 18, y)))
         refs[kind] = KIND_FLAG[kind] + "Count"
     return out, refs
 
