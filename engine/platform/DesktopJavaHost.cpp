@@ -16,8 +16,22 @@ const char* const kScreenUtil = "com.vantor.common.ScreenUtil";
 const char* const kFileUtil = "com.vantor.common.FileUtil";
 const char* const kMainActivity = "com.vantor.host.MainActivity";
 
+// The ad layer's classes: every call without a return value is taken and
+// recorded; what the device would answer comes only from set answers.
+const std::set<std::string>& AdClasses() {
+    static const std::set<std::string> s{
+        "com.vantor.common.CommonAd",       "com.vantor.common.AdBannerCommon", "com.vantor.common.AdInsertCommon",
+        "com.vantor.common.AdVideoCommon",  "com.vantor.common.AdSplashCommon", "com.vantor.common.AdNativeCommon",
+        "com.vantor.common.AdOfferWallCommon"};
+    return s;
+}
+
 const std::set<std::string>& KnownClasses() {
-    static const std::set<std::string> s{kCommonUtils, kScreenUtil, kFileUtil, kMainActivity};
+    static const std::set<std::string> s = [] {
+        std::set<std::string> all{kCommonUtils, kScreenUtil, kFileUtil, kMainActivity};
+        all.insert(AdClasses().begin(), AdClasses().end());
+        return all;
+    }();
     return s;
 }
 
@@ -60,8 +74,8 @@ void DesktopJavaHost::ReleaseClass(const std::string&) {
     --open_;
 }
 
-bool DesktopJavaHost::BuiltIn(const std::string& cls, const std::string& method, const JavaArgs& args,
-                              JavaResult& out) const {
+bool DesktopJavaHost::BuiltIn(const std::string& cls, const std::string& method, JavaReturn ret,
+                              const JavaArgs& args, JavaResult& out) const {
     auto is = [&](const char* c, const char* m) { return cls == c && method == m; };
     if (is(kCommonUtils, "getAppName")) return out.text = "", true;
     if (is(kCommonUtils, "getAppVersion")) return out.text = "1.0.0", true;
@@ -73,6 +87,7 @@ bool DesktopJavaHost::BuiltIn(const std::string& cls, const std::string& method,
     if (is(kScreenUtil, "getTopBarHeight")) return out.value = ScreenBarHeights().top, true;
     if (is(kScreenUtil, "getBottomNavigationBarHeight")) return out.value = ScreenBarHeights().bottom, true;
     if (is(kMainActivity, "hostStartUpFinish")) return true;
+    if (AdClasses().count(cls) && ret == JavaReturn::Void) return true;
     if (is(kFileUtil, "FileIsExistAsset")) {
         std::string file = FirstText(args);
         out.value = !file.empty() && (assets_.count(file) || Resources::AssetExists(file));
@@ -103,7 +118,7 @@ JavaResult DesktopJavaHost::CallStatic(const std::string& className, const std::
     if (auto it = failures_.find(key); it != failures_.end()) throw JavaError(it->second);
     if (auto it = answers_.find(key); it != answers_.end()) return FromText(ret, it->second);
     JavaResult r;
-    if (BuiltIn(className, method, args, r)) return r;
+    if (BuiltIn(className, method, ret, args, r)) return r;
     throw JavaError("java.lang.NoSuchMethodError: " + className + "." + method);
 }
 

@@ -16,6 +16,9 @@
 //       assets, with files laid over them by SetAsset (a build's own channel
 //       file, for example).
 //   com.vantor.host.MainActivity    hostStartUpFinish does nothing.
+//   com.vantor.common.CommonAd and the ad kinds' classes (AdBannerCommon,
+//       AdInsertCommon, AdVideoCommon, AdSplashCommon, AdNativeCommon,
+//       AdOfferWallCommon): every call without a return value does nothing.
 // A class that has an answer set is known too. A method with neither a
 // built-in nor a set answer throws, as the Java side would.
 #include <map>
@@ -67,7 +70,7 @@ public:
 private:
     static bool SameClass(const std::string& recorded, const std::string& asked);
     // Fills `out` and answers true for a method the desktop host knows itself.
-    bool BuiltIn(const std::string& className, const std::string& method, const JavaArgs& args,
+    bool BuiltIn(const std::string& className, const std::string& method, JavaReturn ret, const JavaArgs& args,
                  JavaResult& out) const;
 
     mutable std::mutex mutex_;
