@@ -12,7 +12,7 @@
 #include "foundation/CommonPlatformWrapper.h"
 #include "foundation/DataApp.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/AdKitCommon.h"
+#include "platform/ads/AdKitCommon.h"
 #include "foundation/standin/AppVersion.h"
 
 using engine::Log;
