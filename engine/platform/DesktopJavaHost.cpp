@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/MainThread.h"
 #include "engine/platform/ScreenBars.h"
 #include "engine/resources/Resources.h"
 
@@ -115,6 +117,10 @@ JavaResult DesktopJavaHost::CallStatic(const std::string& className, const std::
     for (auto& a : args) call.args.push_back(a.ToString());
     calls_.push_back(std::move(call));
     auto key = std::make_pair(className, method);
+    if (auto it = replies_.find(key); it != replies_.end()) {
+        Reply r = it->second;
+        MainThread::Post([r] { Engine::Get().SendMessage(r.objectName, r.message, r.text); });
+    }
     if (auto it = failures_.find(key); it != failures_.end()) throw JavaError(it->second);
     if (auto it = answers_.find(key); it != answers_.end()) return FromText(ret, it->second);
     JavaResult r;
@@ -140,8 +146,16 @@ void DesktopJavaHost::SetAsset(const std::string& path, std::optional<std::strin
     else assets_.erase(path);
 }
 
+void DesktopJavaHost::SetReply(const std::string& className, const std::string& method, const std::string& objectName,
+                               const std::string& message, const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (message.empty()) replies_.erase({className, method});
+    else replies_[{className, method}] = Reply{objectName, message, text};
+}
+
 void DesktopJavaHost::Reset() {
     std::lock_guard<std::mutex> lock(mutex_);
+    replies_.clear();
     answers_.clear();
     failures_.clear();
     assets_.clear();

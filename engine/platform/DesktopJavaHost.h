@@ -53,7 +53,12 @@ public:
     void SetFailure(const std::string& className, const std::string& method, const std::string& message);
     // A packaged asset as the Java side would see it; nullopt removes it again.
     void SetAsset(const std::string& path, std::optional<std::string> content);
-    // Drops the set answers, failures, assets and the record.
+    // A scripted reply: after each call of that method, the message `message`
+    // with `text` goes to the object `objectName` on the next frame, as the
+    // Java layer's replies do. An empty message removes the reply.
+    void SetReply(const std::string& className, const std::string& method, const std::string& objectName,
+                  const std::string& message, const std::string& text = "");
+    // Drops the set answers, failures, replies, assets and the record.
     void Reset();
 
     std::vector<Call> calls() const;
@@ -77,6 +82,10 @@ private:
     std::map<std::pair<std::string, std::string>, std::string> answers_;
     std::map<std::pair<std::string, std::string>, std::string> failures_;
     std::map<std::string, std::string> assets_;
+    struct Reply {
+        std::string objectName, message, text;
+    };
+    std::map<std::pair<std::string, std::string>, Reply> replies_;
     std::vector<Call> calls_;
     int open_ = 0;
 };

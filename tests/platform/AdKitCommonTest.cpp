@@ -227,4 +227,17 @@ TEST_F(AdKitCommonTest, SplashShowMakesTwoJavaCallsAndBecomingAdFreeTellsTheAdLa
     EXPECT_EQ(host().openHandles(), 0);
 }
 
+TEST_F(AdKitCommonTest, ScriptedRepliesReachTheControllerOnTheNextFrame) {
+    // Every source fails, except that the second one finishes.
+    host().SetReply("com.vantor.common.AdVideoCommon", "show", "AdHost", "AdVideoDidFail");
+    ad->ShowAdVideo(false);
+    host().SetReply("com.vantor.common.AdVideoCommon", "show", "AdHost", "AdVideoDidFinish");
+    Engine::Get().Step(1.0f / 60);  // the failure: the fallback shows gdt
+    EXPECT_EQ(AdCalls(), (Calls{"AdVideoCommon.setType 1", "AdVideoCommon.setAd xiaomi", "AdVideoCommon.show",
+                                "AdVideoCommon.setAd gdt", "AdVideoCommon.show"}));
+    Engine::Get().Step(1.0f / 60);  // the finish reply
+    Engine::Get().Step(1.0f / 60);  // its queued report
+    EXPECT_EQ(results, (std::vector<std::string>{"video 1 advideo", "action 1"}));
+}
+
 }  // namespace
