@@ -8,6 +8,9 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <fstream>
+#include <iterator>
+#include <map>
 
 #include <algorithm>
 #include <atomic>
@@ -547,6 +550,13 @@ TEST_F(PlayFlowTest, FreshInstallPlaysLevels1To20) {
         EXPECT_EQ(engine::Preferences::GetInt(ConfigTile::CURR_LEVEL, 0), lv + 1);
         ASSERT_TRUE(RunUntil([this] { return Find(kWinNext)->activeInHierarchy(); }, 2.0));
         Run(0.5);
+        // From level 15 on, every fifth win asks for a rating over the win popup.
+        if (lv >= 15 && lv % 5 == 0) {
+            ASSERT_TRUE(RunUntil([this] { return Find("Canvas/ShopLayer/RatePopup/Panel/BtnClose")->activeInHierarchy(); }, 2.0));
+            Run(0.3);
+            ASSERT_TRUE(Tap("/Play/Canvas/ShopLayer/RatePopup/Panel/BtnClose"));
+            ASSERT_TRUE(RunUntil([this] { return !Find("Canvas/ShopLayer/RatePopup")->activeInHierarchy(); }, 2.0));
+        }
         ASSERT_TRUE(Tap("/Play/" + std::string(kWinNext)));
         ASSERT_TRUE(RunUntil([&] { return GamePlayManager::instance && GamePlayManager::instance->level == lv + 1; }, 2.0));
         WaitForPlay();
@@ -554,6 +564,64 @@ TEST_F(PlayFlowTest, FreshInstallPlaysLevels1To20) {
     for (const char* k : {ConfigTile::TUT_1, ConfigTile::TUT_2, ConfigTile::TUT_3, ConfigTile::TUT_4})
         EXPECT_EQ(engine::Preferences::GetInt(k, 0), 1) << k;
     EXPECT_GT(coveredSeen, 0) << "the boards had covered tiles to compare";
+}
+
+// From a fresh install the bot wins levels 1 to 5, using each help where its
+// tutorial asks for it; a second run, started from what reached the disk,
+// reads back exactly the state the first one ended with and changes nothing
+// on the disk by reading it.
+TEST_F(PlayFlowTest, LevelsOneToFiveLeaveAStoreASecondRunReadsBackExactly) {
+    for (const char* k : {ConfigTile::TUT_1, ConfigTile::TUT_2, ConfigTile::TUT_3, ConfigTile::TUT_4})
+        engine::Preferences::DeleteKey(k);
+    // Both runs start at the first scene, as the app does.
+    Engine::Get().LoadScene(kTileFirstSceneIndex);
+    ASSERT_TRUE(RunUntil([] { return Engine::Get().activeScene().name() == "Menu"; }, 4.0));
+    ASSERT_NE(OpenPlay(), nullptr);
+    int helpTaps = 0;
+    for (int lv = 1; lv <= 5; ++lv) {
+        SCOPED_TRACE(lv);
+        BotLog log;
+        WinBySolver(&log);
+        helpTaps += log.helpTaps;
+        ASSERT_TRUE(RunUntil([this] { return Find(kWinNext)->activeInHierarchy(); }, 2.0));
+        Run(0.5);
+        ASSERT_TRUE(Tap("/Play/" + std::string(kWinNext)));
+        ASSERT_TRUE(RunUntil([&] { return GamePlayManager::instance && GamePlayManager::instance->level == lv + 1; }, 2.0));
+        WaitForPlay();
+    }
+    EXPECT_GE(helpTaps, 3) << "undo, hint and shuffle were each used";
+    struct State {
+        int coin, level, undo, suggest, shuffle, piggy, chest;
+        std::map<int, int> stars;
+        bool operator==(const State&) const = default;
+    };
+    auto now = [] {
+        return State{ConfigTile::currCoin, ConfigTile::currLevel,
+                     ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::UNDO), ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::SUGGEST),
+                     ConfigTile::GetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE), ConfigTile::currPiggyBankCoin,
+                     ConfigTile::GetChestCountStar(), ConfigTile::currDic_LevelStars};
+    };
+    const State first = now();
+    EXPECT_EQ(first.level, 6);
+    EXPECT_EQ(first.stars.size(), 5u);
+    const std::string store = engine::Preferences::path();
+    auto fileText = [&] {
+        std::ifstream in(store);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // The first run ends; the second starts from the disk.
+    Engine::Get().Reset();
+    engine::Preferences::Close();
+    ConfigTile::ResetRunState();
+    RegisterTileScenes();
+    const std::string before = fileText();
+    ASSERT_FALSE(before.empty());
+    engine::Preferences::Open(store);
+    Engine::Get().LoadScene(kTileFirstSceneIndex);
+    ASSERT_TRUE(RunUntil([] { return Engine::Get().activeScene().name() == "Menu"; }, 4.0));
+    Run(1.0);
+    EXPECT_TRUE(now() == first);
+    EXPECT_EQ(fileText(), before);
 }
 
 // A reward popup that sets WIN during the wait before the win does not take
