@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "foundation/standin/UIView.h"
+#include "uikit/view/UIView.h"
 
 namespace engine {
 class Texture;

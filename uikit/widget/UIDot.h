@@ -15,6 +15,7 @@ public:
     bool isSelected() const { return selected_; }
 
     void UpdateItem(bool isSel);
+    void Awake() override;
     void VisitFields(engine::FieldVisitor& v) override;
 
 private:

@@ -25,6 +25,7 @@ public:
     int count() const { return static_cast<int>(listItem.size()); }
 
     void Awake() override { Init(); }
+    void VisitFields(engine::FieldVisitor& v) override;
 
 private:
     bool inited_ = false;
