@@ -1,7 +1,10 @@
 // Timed actions: the lifecycle of the action base (waking resets template
 // values, a non-looping action ends and removes itself, a reversed one never
 // ends, a looping one starts again), blinking and turning.
+#include <algorithm>
 #include <vector>
+
+#include "engine/ui/Canvas.h"
 
 #include "UikitTestSupport.h"
 #include "uikit/anim/ActionBase.h"
@@ -101,4 +104,53 @@ TEST_F(ActionTest, RotationTurnsWithThePercentage) {
     r->Run();
     Engine::Get().Advance(0.5, 0.1);
     EXPECT_NEAR(go->localEulerAngles().z, 90, 0.5);
+}
+
+#include "engine/ui/RectTransform.h"
+#include "uikit/anim/ActionHomeBtn.h"
+#include "uikit/anim/AnimateCommon.h"
+
+TEST_F(ActionTest, HomeButtonSlidesInFromBelowThenBobs) {
+    GameObject* canvas = Element("Canvas", nullptr, {1080, 1920});
+    canvas->AddComponent<engine::Canvas>();
+    GameObject* btn = Element("Home", canvas, {200, 100}, {0, 300});
+    auto* a = btn->AddComponent<ActionHomeBtn>();
+    a->ptNormal = {0, 300};
+    a->RunAction();
+    // Just below the screen: half the canvas and its own height down.
+    EXPECT_NEAR(PosOf(btn).y, -960 - 100, 1e-3);
+    EXPECT_FALSE(a->isActionFinish);
+    Engine::Get().Advance(0.31, 0.01);
+    EXPECT_TRUE(a->isActionFinish);
+    float lowest = 1e9f, highest = -1e9f;
+    for (int i = 0; i < 500; i++) {
+        Engine::Get().Step(0.01f);
+        lowest = std::min(lowest, btn->localPosition().y);
+        highest = std::max(highest, btn->localPosition().y);
+    }
+    // Bobs a tenth of its height about its resting place.
+    EXPECT_NEAR(highest, 310, 0.5);
+    EXPECT_NEAR(lowest, 290, 0.5);
+}
+
+TEST_F(ActionTest, FlipTurnsTheFrontAwayThenTheBackIn) {
+    auto* flipper = GameObject::Create("Root")->AddComponent<AnimateCommon>();
+    EXPECT_EQ(AnimateCommon::main(), flipper);
+    // A second one does not take the place of the first.
+    GameObject::Create("Other")->AddComponent<AnimateCommon>();
+    EXPECT_EQ(AnimateCommon::main(), flipper);
+    GameObject* front = GameObject::Create("Front");
+    GameObject* back = GameObject::Create("Back");
+    back->set_localEulerAngles({0, 90, 0});
+    flipper->RunFlipH(front, back, 0.5f);
+    Engine::Get().Advance(0.45, 0.01);
+    EXPECT_GT(front->localEulerAngles().y, 60);
+    EXPECT_NEAR(back->localEulerAngles().y, 90, 1e-3);
+    Engine::Get().Advance(1.2, 0.01);
+    EXPECT_NEAR(front->localEulerAngles().y, 90, 1e-3);
+    EXPECT_NEAR(back->localEulerAngles().y, 0, 1e-3);
+    EXPECT_TRUE(front->activeSelf());
+    EXPECT_TRUE(back->activeSelf());
+    engine::Destroy(flipper->gameObject());
+    EXPECT_EQ(AnimateCommon::main(), nullptr);
 }

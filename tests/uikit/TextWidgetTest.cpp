@@ -109,3 +109,23 @@ TEST_F(TextWidgetTest, SegmentUpdateListSelectsAndReportsTheFirstItemOnce) {
     EXPECT_EQ(listener.clicked, (std::vector<int>{0, 2}));
     EXPECT_EQ(seg->GetItem(5), nullptr);
 }
+
+#include "uikit/widget/UIKeyText.h"
+
+TEST_F(TextWidgetTest, KitFontOnlyWhenPackagedAndKeyTextOnThePlainText) {
+    // The kit's font maps to the bundled CJK-capable font.
+    EXPECT_EQ(UIText::KitFont(), UIText::kFont);
+    GameObject* go = Element("Key", nullptr, {300, 60});
+    auto* label = go->AddComponent<engine::Text>();
+    label->font = "Comfortaa";
+    label->text = "Kept";
+    auto* k = go->AddComponent<UIKeyText>();
+    EXPECT_EQ(label->font, UIText::kFont);
+    EXPECT_EQ(k->text(), "Kept");
+    k->set_text("New");
+    EXPECT_EQ(label->text, "New");
+    // A view without any text element reads "".
+    auto* bare = Element("Bare", nullptr, {10, 10})->AddComponent<UIKeyText>();
+    bare->set_text("x");
+    EXPECT_EQ(bare->text(), "");
+}
