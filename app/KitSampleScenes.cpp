@@ -17,4 +17,5 @@ void RegisterKitSampleScenes() {
     (void)registered;
     engine::RegisterTemplateScene("UIAnimSample", -1, "Samples/UIAnim/UIAnimSample");
     engine::RegisterTemplateScene("GridSample", -1, "Samples/Grid/GridSample");
+    engine::RegisterTemplateScene("LayoutSample", -1, "Samples/Layout/LayoutSample");
 }

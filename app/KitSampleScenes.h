@@ -4,5 +4,7 @@
 // scenario files under tests/scenarios load them with `scene NAME`):
 //   "UIAnimSample"  a panel revealed by the show and hide kit, then hidden
 //   "GridSample"    a recycling grid of 1000 items scrolled top to bottom
+//   "LayoutSample"  views laid out by the kit's layout components: bars,
+//                   a row, a column, a grid, a centred badge and a footer
 // Also registers the sample components those scenes use.
 void RegisterKitSampleScenes();

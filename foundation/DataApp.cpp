@@ -3,6 +3,7 @@
 #include "foundation/Common.h"
 #include "foundation/Config.h"
 #include "foundation/AppSceneBase.h"
+#include "foundation/standin/VantorSDK.h"
 
 DataApp& DataApp::main() {
     static DataApp instance;
@@ -14,8 +15,9 @@ bool DataApp::isShareVideoFinish() const { return Common::GetBool(KEY_SHARE_VIDE
 void DataApp::SetShareVideoFinish(bool value) { Common::SetBool(KEY_SHARE_VIDEO_FINISH, value); }
 
 engine::GameObject* DataApp::mainCanvas() const {
-    if (AppSceneBase* root = AppSceneBase::main()) return root->canvasMain.get();
-    return nullptr;
+    if (AppSceneBase* root = AppSceneBase::main())
+        if (engine::GameObject* canvas = root->canvasMain.get()) return canvas;
+    return VantorSDK::main().uiCanvas.get();
 }
 
 bool DataApp::isWexo() const { return Config::main().appProjectName() == "Wexo"; }

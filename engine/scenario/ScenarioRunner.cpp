@@ -22,6 +22,25 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
+// Numbers within 1e-3 of each other count as equal, also inside arrays and
+// objects (vectors and rectangles are arrays of floats).
+bool NearlyEqual(const nlohmann::json& got, const nlohmann::json& want) {
+    if (got.is_number() && want.is_number()) return std::abs(got.get<double>() - want.get<double>()) < 1e-3;
+    if (got.is_array() && want.is_array()) {
+        if (got.size() != want.size()) return false;
+        for (size_t i = 0; i < got.size(); ++i)
+            if (!NearlyEqual(got[i], want[i])) return false;
+        return true;
+    }
+    if (got.is_object() && want.is_object()) {
+        if (got.size() != want.size()) return false;
+        for (auto it = want.begin(); it != want.end(); ++it)
+            if (!got.contains(it.key()) || !NearlyEqual(got[it.key()], it.value())) return false;
+        return true;
+    }
+    return got == want;
+}
+
 bool ParseFloat(const std::string& s, float& out) {
     try {
         size_t used = 0;
@@ -418,9 +437,7 @@ bool ScenarioRunner::RunLine(const std::string& line) {
             want = nlohmann::json::parse(t[4], nullptr, false);
             if (want.is_discarded()) want = t[4];  // a bare word is a text
         }
-        bool same = *got == want;
-        if (!same && got->is_number() && want.is_number())
-            same = std::abs(got->get<double>() - want.get<double>()) < 1e-3;
+        bool same = NearlyEqual(*got, want);
         if (!same) return Fail(t[1] + " field is " + got->dump() + ", expected " + want.dump());
         return true;
     }

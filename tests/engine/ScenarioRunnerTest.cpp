@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scenario/ScenarioRunner.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -220,4 +221,20 @@ TEST_F(ScenarioRunnerTest, WaitForRunsFramesUntilTheObjectExists) {
     EXPECT_NE(r.failure().find("did not appear within 0.5 s"), std::string::npos) << r.failure();
     EXPECT_NEAR(Engine::Get().unscaledTime(), 5.0 / 60 + 0.5, 1.0 / 60);
     EXPECT_FALSE(r.RunLine("wait_for /Late"));
+}
+
+TEST_F(ScenarioRunnerTest, ExpectFieldComparesNumbersInsideArraysWithinATolerance) {
+    Engine::Get().RegisterScene("Rects", 2, [] {
+        RectTransform::Of(GameObject::Create("Box"))->set_sizeDelta({1242.0f * 1920 / 2688, 160});
+    });
+    struct Case {
+        const char* want;
+        bool passes;
+    } cases[] = {{"[887.1429,160]", true}, {"[887.15,160]", false}, {"[887.1429]", false}};
+    for (auto& c : cases) {
+        ScenarioRunner r(hooks);
+        EXPECT_EQ(r.RunText(std::string("scene Rects\nexpect_field /Box RectTransform sizeDelta ") + c.want, "s"),
+                  c.passes)
+            << c.want << " " << r.failure();
+    }
 }

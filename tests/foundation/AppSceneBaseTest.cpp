@@ -19,7 +19,7 @@
 #include "foundation/standin/DataPrivacy.h"
 #include "foundation/standin/Device.h"
 #include "foundation/standin/HomeViewController.h"
-#include "foundation/standin/LayOutBase.h"
+#include "uikit/layout/LayOutBase.h"
 #include "foundation/standin/PopUpManager.h"
 #include "foundation/standin/UIViewController.h"
 #include "foundation/standin/UIViewPop.h"

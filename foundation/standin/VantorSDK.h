@@ -1,0 +1,15 @@
+#pragma once
+// The tile game's host object. Until it lands it only carries the canvas
+// size and canvas that the UI kit falls back to when there is no scene root.
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+class VantorSDK {
+public:
+    static VantorSDK& main() {
+        static VantorSDK instance;
+        return instance;
+    }
+    engine::Vec2 sizeCanvas{0, 0};
+    engine::Ref<engine::GameObject> uiCanvas;
+};

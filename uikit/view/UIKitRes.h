@@ -1,0 +1,3 @@
+#pragma once
+// The kit's resource marker (no fields, no operations).
+class UIKitRes {};
