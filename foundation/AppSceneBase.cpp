@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/AppSceneUtil.h"
 #include "foundation/AppString.h"
+#include "foundation/AudioPlay.h"
 #include "foundation/Common.h"
 #include "foundation/Config.h"
 #include "foundation/ConfigSellMyApp.h"
@@ -28,7 +29,7 @@
 #include "foundation/Language.h"
 #include "foundation/Platform2.h"
 #include "foundation/standin/DataPrivacy.h"
-#include "foundation/standin/Device.h"
+#include "foundation/Device.h"
 #include "foundation/standin/HomeViewController.h"
 #include "foundation/standin/IAPCommon.h"
 #include "uikit/layout/LayOutBase.h"
@@ -69,8 +70,10 @@ void AppSceneBase::Awake() {
     if (auto* cam = canvasCamera.get()) SetCanvasScalerMatch(cam);
     Common::CleanCache();
     InitValue();
-    // The ad, game-centre, share, speech, sound and popup services join here
-    // once they exist.
+    // Attached in this order: the ad controller, the game-centre receiver, the
+    // flip animator, the share and speech receivers (each joins here once it
+    // exists), the sound player, the popup manager (once it exists).
+    gameObject()->AddComponent<AudioPlay>();
 }
 
 // First run: gold 10, sound and music on, the system language, stored
@@ -121,6 +124,9 @@ void AppSceneBase::Update() {
         OnResize();
     }
     if (Device::isScreenDidChange()) {
+        ++screenChangeCount;
+        screenSeenWidth = Device::screenWidthCur;
+        screenSeenHeight = Device::screenHeightCur;
         InitScalerMatch();
         if (auto* cam = canvasCamera.get()) SetCanvasScalerMatch(cam);
         OnResize();
@@ -340,4 +346,8 @@ void AppSceneBase::VisitFields(engine::FieldVisitor& v) {
     v("objuAudio", objuAudio);
     v("multiScene", multiScene);
     v("_adBannerHeightCanvas", _adBannerHeightCanvas);
+    v("layoutCount", layoutCount);
+    v("screenChangeCount", screenChangeCount);
+    v("screenSeenWidth", screenSeenWidth);
+    v("screenSeenHeight", screenSeenHeight);
 }

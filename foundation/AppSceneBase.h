@@ -32,6 +32,9 @@ public:
     // Layout passes that ran (diagnostics and tests).
     int layoutCount = 0;
     int updateLanguageCount = 0;
+    // Frames on which the screen was seen to change, and the width and
+    // height the detectors held then (diagnostics and scenarios).
+    int screenChangeCount = 0, screenSeenWidth = 0, screenSeenHeight = 0;
 
     virtual void RunApp();
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/resources/Resources.h"
+#include "foundation/Device.h"
+#include "foundation/Platform2.h"
 #include "foundation/standin/CloudRes.h"
 
 std::string ResManager::dirGameRes() { return "GameRes"; }
@@ -13,7 +15,10 @@ std::string ResManager::dirCloudRes() {
     return dirGameRes() + "/CloudRes";
 }
 
-bool ResManager::isCloudRes() { return CloudRes::main().enable; }
+bool ResManager::isCloudRes() {
+    if (Platform2::isEditor || Device::main().isScreenShot) return true;
+    return CloudRes::main().enable;
+}
 
 std::string ResManager::dirConfigData() { return "ConfigData"; }
 

@@ -10,7 +10,8 @@ public:
     // The downloaded cloud resources: the temporary-cache folder + "/CloudRes"
     // when cloud resources are on, else dirGameRes() + "/CloudRes".
     static std::string dirCloudRes();
-    // Whether downloaded plain files stand in for packaged assets.
+    // Whether downloaded plain files stand in for packaged assets: inside the
+    // editor and in screenshot mode always, else while cloud resources are on.
     static bool isCloudRes();
     static std::string dirConfigData();
 

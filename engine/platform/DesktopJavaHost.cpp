@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Application.h"
+#include "engine/platform/ScreenBars.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -69,7 +70,8 @@ bool DesktopJavaHost::BuiltIn(const std::string& cls, const std::string& method,
     if (is(kCommonUtils, "getCachePath")) return out.text = Application::temporaryCachePath(), true;
     for (const char* m : {"OnPrivacyFinish", "OnAppExit", "SetIpInChina", "setOrientation"})
         if (is(kCommonUtils, m)) return true;
-    if (is(kScreenUtil, "getTopBarHeight") || is(kScreenUtil, "getBottomNavigationBarHeight")) return out.value = 0, true;
+    if (is(kScreenUtil, "getTopBarHeight")) return out.value = ScreenBarHeights().top, true;
+    if (is(kScreenUtil, "getBottomNavigationBarHeight")) return out.value = ScreenBarHeights().bottom, true;
     if (is(kMainActivity, "hostStartUpFinish")) return true;
     if (is(kFileUtil, "FileIsExistAsset")) {
         std::string file = FirstText(args);

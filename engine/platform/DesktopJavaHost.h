@@ -9,7 +9,9 @@
 //       getChannelName "xiaomi", getCachePath the engine's temporary-cache
 //       folder; OnPrivacyFinish, OnAppExit, SetIpInChina, setOrientation do
 //       nothing.
-//   com.vantor.common.ScreenUtil    getTopBarHeight 0, getBottomNavigationBarHeight 0.
+//   com.vantor.common.ScreenUtil    getTopBarHeight, getBottomNavigationBarHeight:
+//       the bars the engine's safe area leaves (ScreenBars.h), 0 while the
+//       safe area is the whole screen.
 //   com.vantor.common.FileUtil      FileIsExistAsset, ReadDataAsset: the packaged
 //       assets, with files laid over them by SetAsset (a build's own channel
 //       file, for example).

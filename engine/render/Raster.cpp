@@ -106,7 +106,13 @@ inline void InsideRange(float v0, float dv, int& kLo, int& kHi) {
     a = std::clamp(a, -1e8f, 1e8f);
     b = std::clamp(b, -1e8f, 1e8f);
     // k in [a, b): the ends are nudged in so rounding never steps outside.
-    int lo = static_cast<int>(std::ceil(a - 1e-4f)), hi = static_cast<int>(std::ceil(b - 1e-4f));
+    // A nearly constant v (a quad turned by a right angle) gives ends far
+    // outside the row: they are held just outside it before they become
+    // integers, which keeps the same range and never overflows.
+    const float outside0 = static_cast<float>(kLo) - 1.f, outside1 = static_cast<float>(kHi) + 1.f;
+    a = std::clamp(a - 1e-4f, outside0, outside1);
+    b = std::clamp(b - 1e-4f, outside0, outside1);
+    int lo = static_cast<int>(std::ceil(a)), hi = static_cast<int>(std::ceil(b));
     kLo = std::max(kLo, lo);
     kHi = std::min(kHi, hi);
 }

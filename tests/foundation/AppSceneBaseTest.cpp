@@ -17,7 +17,7 @@
 #include "foundation/Platform2.h"
 #include "foundation/standin/AppPreLoad.h"
 #include "foundation/standin/DataPrivacy.h"
-#include "foundation/standin/Device.h"
+#include "foundation/Device.h"
 #include "foundation/standin/HomeViewController.h"
 #include "uikit/layout/LayOutBase.h"
 #include "foundation/standin/PopUpManager.h"

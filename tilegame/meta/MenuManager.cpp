@@ -16,8 +16,12 @@
 #include "tilegame/meta/ChestPopup.h"
 #include "tilegame/meta/KTUIButton.h"
 #include "tilegame/meta/KTUIView.h"
+#include "tilegame/meta/LevelPopup.h"
 #include "tilegame/meta/Menu_CoinGroup.h"
+#include "tilegame/meta/RatePopup.h"
 #include "tilegame/meta/RewardPopup.h"
+#include "tilegame/meta/SettingPopup.h"
+#include "tilegame/meta/ShopPopup2.h"
 #include "tilegame/meta/StarChestButton.h"
 #include "tilegame/play/ConfigTile.h"
 #include "tilegame/play/SoundManager.h"
@@ -120,7 +124,22 @@ void MenuManager::TouchParty() {
     if (countHack == kHackTaps) ConfigTile::isHackMode = true;
 }
 
-void MenuManager::TouchLevel() { Log::Debug("OpenPopupLevel"); }
+void MenuManager::TouchLevel() {
+    Log::Debug("OpenPopupLevel");
+    if (LevelPopup* p = levelPopup ? levelPopup.get() : LevelPopup::instance.get()) p->ShowLevelPopup();
+}
+
+void MenuManager::OpenSettingPopup() {
+    if (SettingPopup* p = settingPopup ? settingPopup.get() : SettingPopup::instance.get()) p->OpenSettingPopup();
+}
+
+void MenuManager::OpenShopCoin() {
+    if (ShopPopup2* p = shopPopup ? shopPopup.get() : ShopPopup2::instance.get()) p->OpenPopup();
+}
+
+void MenuManager::OpenRatePopup() {
+    if (RatePopup* p = ratePopup ? ratePopup.get() : RatePopup::instance.get()) p->OpenRatePopup();
+}
 
 void MenuManager::SelectLevel(int levelSelect) {
     ConfigTile::isSelectLevel = true;
@@ -163,5 +182,9 @@ void MenuManager::VisitFields(FieldVisitor& v) {
     v("rewardPopup", rewardPopup);
     v("chestPopup", chestPopup);
     v("countHack", countHack);
+    v("shopPopup", shopPopup);
+    v("settingPopup", settingPopup);
+    v("ratePopup", ratePopup);
+    v("levelPopup", levelPopup);
     v("playRequests", playRequests);
 }

@@ -9,9 +9,11 @@
 //
 // The chest button carries the StarChestButton, whose pulse starts at 1.0 s;
 // it gets no tap handler. OpenRewardPopup (WIN, then the scene's reward
-// popup) and OpenChestPopup have no caller in the menu itself. The
-// settings, shop, rate and level-list popups and the host object are not
-// part of this build yet: their buttons do nothing.
+// popup) and OpenChestPopup have no caller in the menu itself. Settings, the
+// shop (also from the coin counter's add button), the rate popup and the
+// level list open the scene's SettingPopup, ShopPopup2, RatePopup and
+// LevelPopup (the fields, else their `instance`). The host object is not
+// part of this build yet.
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ class Text;
 }  // namespace engine
 class KTUIButton;
 class Menu_CoinGroup;
+class SettingPopup;
+class ShopPopup2;
+class RatePopup;
+class LevelPopup;
 class RewardPopup;
 class ChestPopup;
 
@@ -45,6 +51,10 @@ public:
     engine::Ref<RewardPopup> rewardPopup;
     engine::Ref<ChestPopup> chestPopup;
     int countHack = 0;
+    engine::Ref<ShopPopup2> shopPopup;
+    engine::Ref<SettingPopup> settingPopup;
+    engine::Ref<RatePopup> ratePopup;
+    engine::Ref<LevelPopup> levelPopup;
 
     // The label text for a level: "{0}:{1}" of the text of "Level" and the level.
     static std::string LevelLabel(int level);
@@ -59,9 +69,9 @@ public:
 
     // Plays `levelSelect` (once) as Play does.
     void SelectLevel(int levelSelect);
-    void OpenSettingPopup() {}
-    void OpenShopCoin() {}
-    void OpenRatePopup() {}
+    void OpenSettingPopup();
+    void OpenShopCoin();
+    void OpenRatePopup();
     void SetBuyStarterPackSuccess();
     void OpenRewardPopup(const std::vector<ConfigItemShopData>& listDatas, bool isShowCollectx2);
     void OpenChestPopup(bool isFullStar);

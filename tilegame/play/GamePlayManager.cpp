@@ -23,7 +23,9 @@
 #include "tilegame/meta/LosePopup2.h"
 #include "tilegame/meta/PausePopup2.h"
 #include "tilegame/meta/PiggyBankPopup.h"
+#include "tilegame/meta/RatePopup.h"
 #include "tilegame/meta/RewardPopup.h"
+#include "tilegame/meta/ShopPopup2.h"
 #include "tilegame/meta/SpinPopup.h"
 #include "tilegame/meta/WinPopup2.h"
 #include "tilegame/play/ButtonItemLockManager.h"
@@ -452,7 +454,10 @@ bool GamePlayManager::OpenPausePopup(int lv) {
     return true;
 }
 
-void GamePlayManager::ShowRatePopup() { ++ratePopups; }
+void GamePlayManager::ShowRatePopup() {
+    ++ratePopups;
+    if (RatePopup* rate = RatePopup::instance.get()) rate->OpenRatePopup();
+}
 
 // SHOP only when there is a popup to hand play back: a scene without it
 // leaves the game in play.
@@ -485,7 +490,7 @@ bool GamePlayManager::OpenPiggyBankPopup() {
 bool GamePlayManager::IsBlockingPopupOpen() const {
     auto open = [](engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); };
     return open(SpinPopup::instance.get()) || open(PiggyBankPopup::instance.get()) ||
-           open(FreeItemPopup::instance.get());
+           open(FreeItemPopup::instance.get()) || open(ShopPopup2::instance.get());
 }
 
 void GamePlayManager::OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDatas, bool _isShowCollectx2) {

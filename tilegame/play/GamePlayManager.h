@@ -29,6 +29,7 @@
 // stays in play. OpenRewardPopup (prizes, double offer) sets WIN and opens
 // the RewardPopup; when it closes play goes on, unless the spin wheel is
 // still open below it.
+// ShowRatePopup opens the scene's RatePopup when there is one.
 #include <string>
 #include <vector>
 
