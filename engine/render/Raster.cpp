@@ -99,16 +99,11 @@ inline void InsideRange(float v0, float dv, int& kLo, int& kHi) {
     }
     float a = (0 - v0) / dv, b = (1 - v0) / dv;
     if (a > b) std::swap(a, b);
-    // A nearly still coordinate (a quad turned by a right angle, whose cosine
-    // is a few 1e-8 off zero) puts the ends far beyond any row: held to a
-    // range that fits an int, where the conversion would otherwise wrap and
-    // empty rows that are inside.
-    a = std::clamp(a, -1e8f, 1e8f);
-    b = std::clamp(b, -1e8f, 1e8f);
     // k in [a, b): the ends are nudged in so rounding never steps outside.
-    // A nearly constant v (a quad turned by a right angle) gives ends far
-    // outside the row: they are held just outside it before they become
-    // integers, which keeps the same range and never overflows.
+    // A nearly still coordinate (a quad turned by a right angle, whose cosine
+    // is a few 1e-8 off zero) puts the ends far beyond the row: they are held
+    // just outside it before they become integers, which keeps the same range
+    // where the conversion would otherwise wrap and empty rows that are inside.
     const float outside0 = static_cast<float>(kLo) - 1.f, outside1 = static_cast<float>(kHi) + 1.f;
     a = std::clamp(a - 1e-4f, outside0, outside1);
     b = std::clamp(b - 1e-4f, outside0, outside1);
