@@ -265,7 +265,9 @@ TEST_F(MenuPopupsTest, LikeStoresRateAndOpensTheLinkCloseStoresNothing) {
         Run(0.6);
         EXPECT_FALSE(Active("/Canvas/RatePopup"));
         EXPECT_EQ(Preferences::HasKey(ConfigTile::RATE), c.rated);
-        if (c.rated) EXPECT_EQ(Preferences::GetInt(ConfigTile::RATE), 1);
+        if (c.rated) {
+            EXPECT_EQ(Preferences::GetInt(ConfigTile::RATE), 1);
+        }
         const std::string after = engine::Application::lastOpenedUrl();
         EXPECT_EQ(after == before ? std::string() : after, c.opened);
     }

@@ -89,6 +89,71 @@ TEST_F(MetaKitTest, ClicksAreDroppedWithoutUseOnPointerClickOrWhileNotInteractab
     EXPECT_TRUE(SettingKTUIButton::isClickAvaiable());
 }
 
+// A button the game switches off is drawn grey (its grey picture, the grey
+// twin of a kit face, or its own picture tinted), and as before once switched
+// on; the short hold of its own click is not drawn so. Switched off during
+// that hold (as a handler of the click may do), it stays off after the hold.
+TEST_F(MetaKitTest, ASwitchedOffButtonLooksGreyButItsOwnClickHoldDoesNot) {
+    const Color green = Color::Bytes(0x5C, 0xC9, 0x5C);
+    const Color tinted{green.r * KTUIButton::kDisabledTint.r, green.g * KTUIButton::kDisabledTint.g,
+                       green.b * KTUIButton::kDisabledTint.b, 1};
+    struct Case {
+        const char* name;
+        const char* ownPath;  // resource path of the button's face
+        bool greyPicture;     // disabledSprite set
+        const char* greyPath;  // path of the face shown switched off; null: tinted
+    };
+    const Case cases[] = {
+        {"own grey picture", "", true, "Mine/Grey"},
+        {"kit face", "UI/RoundButtonOrange", false, "UI/RoundButtonGrey"},
+        {"other picture", "Mine/Face", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto own = Sprite::Create(std::make_shared<Texture>(4, 4));
+        own->resourcePath = c.ownPath;
+        KTUIButton* b = MakeButton("B", 0.3f);
+        auto* img = b->gameObject()->GetComponent<Image>();
+        img->sprite = own;
+        img->color = green;
+        if (c.greyPicture) {
+            b->disabledSprite = Sprite::Create(std::make_shared<Texture>(8, 4));
+            b->disabledSprite->resourcePath = c.greyPath;
+        }
+        const auto looksOwn = [&] { return img->sprite == own && img->color == green && !b->looksDisabled(); };
+        const auto looksGrey = [&] {
+            if (!b->looksDisabled()) return false;
+            if (!c.greyPath) return img->sprite == own && img->color == tinted;
+            return img->sprite && img->sprite->resourcePath == c.greyPath && img->color == green;
+        };
+        Frames(1);
+        Click(b);
+        EXPECT_FALSE(b->Interactable());
+        EXPECT_TRUE(looksOwn()) << "during the click's own hold";
+        Run(0.5);
+        b->SetInteractable(false);
+        EXPECT_TRUE(looksGrey());
+        b->SetInteractable(false);
+        b->SetInteractable(true);
+        EXPECT_TRUE(looksOwn());
+
+        img->color.a = 0.5f;  // a fade running meanwhile keeps its alpha
+        b->SetInteractable(false);
+        img->color.a = 0.25f;
+        b->SetInteractable(true);
+        EXPECT_EQ(img->color, (Color{green.r, green.g, green.b, 0.25f}));
+        img->color = green;
+
+        Click(b);
+        b->SetInteractable(false);
+        Run(0.5);
+        EXPECT_FALSE(b->Interactable()) << "the hold's end does not switch it back on";
+        EXPECT_TRUE(looksGrey());
+        Engine::Get().Destroy(b->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(MetaKitTest, EveryAcceptedClickSoundsAndADroppedOneDoesNot) {
     ConfigTile::isSound = true;
     auto* sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();

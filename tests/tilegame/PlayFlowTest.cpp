@@ -16,6 +16,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <tuple>
 #include <cmath>
@@ -33,6 +34,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tilegame/meta/KTUIButton.h"
+#include "tilegame/meta/LanguageLabel.h"
 #include "tilegame/meta/PausePopup2.h"
 #include "tilegame/meta/SpinPopup.h"
 #include "tilegame/meta/WinPopup2.h"
@@ -499,36 +501,93 @@ TEST_F(PlayFlowTest, PauseOpensThePausePopupAndCloseResumes) {
 }
 
 TEST_F(PlayFlowTest, APopupIsDrawnOverTheTutorialsHandAndBar) {
-    engine::Preferences::DeleteKey(ConfigTile::TUT_1);
-    GamePlayManager* play = OpenPlay();
-    ASSERT_NE(play, nullptr);
-    ASSERT_NE(Board()->handGuild.get(), nullptr);
-    ASSERT_TRUE(Tap("/Play/Canvas/Safe/Top/BtnPause"));
-    ASSERT_TRUE(RunUntil([this] { return Find("Canvas/PausePopup2/Panel/BtnClose")->activeInHierarchy(); }, 2.0));
-    // Where each is drawn in the frame: a canvas batch by its own object, a
-    // sprite by any object above it. The popup comes after the hand, the bar
-    // backdrop, the tutorial panel and the screen's own canvas.
-    const engine::FramePlan plan = engine::Renderer::Get().BuildPlan();
-    auto drawnAt = [&](GameObject* what) {
-        int i = 0;
-        for (const auto& pass : plan.passes)
-            for (const auto& item : pass.items) {
-                if (auto* c = dynamic_cast<engine::Canvas*>(item.batch); c && c->gameObject() == what) return i;
-                if (item.sprite)
-                    for (GameObject* o = item.sprite->gameObject(); o; o = o->parent())
-                        if (o == what) return i;
-                ++i;
-            }
-        return -1;
+    // Every popup of the play scene, each opened as the game opens it.
+    const std::vector<std::pair<std::string, std::function<void(GamePlayManager&)>>> popups = {
+        {"WinPopup2", [](GamePlayManager& p) { p.SetGameWin(); }},
+        {"LosePopup2", [](GamePlayManager& p) { p.SetGameLose(); }},
+        {"SpinPopup", [](GamePlayManager& p) { ASSERT_TRUE(p.OpenSpinPopup()); }},
+        {"PiggyBankPopup", [](GamePlayManager& p) { ASSERT_TRUE(p.OpenPiggyBankPopup()); }},
+        {"RewardPopup", [](GamePlayManager& p) { p.OpenRewardPopup({{SHOPITEM::COIN, 50, 0}}, true); }},
+        {"ChestPopup", [](GamePlayManager& p) { p.OpenChestPopup(true); }},
+        {"BuyItemPopup", [](GamePlayManager& p) { p.OpenBuyItemPopup(ITEMHELP_TYPE::UNDO); }},
+        {"FreeItemPopup", [](GamePlayManager& p) { p.OpenFreeItemPopup(ITEMHELP_TYPE::UNDO); }},
+        // Last: it leaves the game paused.
+        {"PausePopup2", [this](GamePlayManager&) { ASSERT_TRUE(Tap("/Play/Canvas/Safe/Top/BtnPause")); }},
     };
-    const int popup = drawnAt(Find("Canvas/PausePopup2"));
-    ASSERT_GE(popup, 0);
-    for (GameObject* beneath : {Board()->handGuild.get(), Find("BarBackdrop"), Find("Canvas/Safe/Tut1"),
-                                Engine::Get().FindObject("/Play/Canvas")}) {
-        SCOPED_TRACE(beneath->name());
-        const int at = drawnAt(beneath);
-        EXPECT_GE(at, 0);
-        EXPECT_LT(at, popup);
+    for (const auto& [name, open] : popups) {
+        SCOPED_TRACE(name);
+        engine::Preferences::SetInt(ConfigTile::CURR_LEVEL, 1);  // a win before moved it on
+        engine::Preferences::DeleteKey(ConfigTile::TUT_1);
+        GamePlayManager* play = OpenPlay();
+        ASSERT_NE(play, nullptr);
+        ASSERT_NE(Board()->handGuild.get(), nullptr);
+        open(*play);
+        const std::string root = "Canvas/" + name;
+        ASSERT_TRUE(RunUntil([&] {
+            GameObject* panel = Find(root + "/Panel");
+            return panel && panel->activeInHierarchy();
+        }, 4.0)) << "the chest's panel comes 2.6 s after it opens";
+        // Where each is drawn in the frame: a canvas batch by its own object,
+        // a sprite by any object above it. The popup comes after the hand,
+        // the bar backdrop, the tutorial panel and the screen's own canvas,
+        // and below the toasts.
+        const engine::FramePlan plan = engine::Renderer::Get().BuildPlan();
+        auto drawnAt = [&](GameObject* what) {
+            int i = 0;
+            for (const auto& pass : plan.passes)
+                for (const auto& item : pass.items) {
+                    if (auto* c = dynamic_cast<engine::Canvas*>(item.batch); c && c->gameObject() == what) return i;
+                    if (item.sprite)
+                        for (GameObject* o = item.sprite->gameObject(); o; o = o->parent())
+                            if (o == what) return i;
+                    ++i;
+                }
+            return -1;
+        };
+        const int popup = drawnAt(Find(root));
+        ASSERT_GE(popup, 0);
+        for (GameObject* beneath : {Board()->handGuild.get(), Find("BarBackdrop"), Find("Canvas/Safe/Tut1"),
+                                    Engine::Get().FindObject("/Play/Canvas")}) {
+            SCOPED_TRACE(beneath->name());
+            const int at = drawnAt(beneath);
+            EXPECT_GE(at, 0);
+            EXPECT_LT(at, popup);
+        }
+        const int toasts = drawnAt(Find("Canvas/NotificationPopup"));
+        if (toasts >= 0) {
+            EXPECT_GT(toasts, popup);
+        }
+    }
+}
+
+// The tutorial lines of levels 1 to 4 read well in English and Chinese: a
+// line that wraps leaves no lone word (or, without spaces, character) on its
+// last line.
+TEST_F(PlayFlowTest, TutorialLinesLeaveNoLoneWordOrCharacterBehind) {
+    auto codePoints = [](const std::string& s) {
+        return std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    };
+    for (int language : {10, 6}) {
+        SCOPED_TRACE(language);
+        Language::main().SetLanguage(language, false);
+        ASSERT_NE(OpenPlay(), nullptr);
+        for (const char* path : {"Canvas/Safe/Tut1/Text", "Canvas/Safe/Footer/Tut2/Text", "Canvas/Safe/Footer/Tut3/Text",
+                                 "Canvas/Safe/Footer/Tut4/Text"}) {
+            SCOPED_TRACE(path);
+            GameObject* go = Find(path);
+            ASSERT_NE(go, nullptr);
+            const auto* text = go->GetComponent<engine::Text>();
+            const std::string line = Language::main().GetString(go->GetComponent<LanguageLabel>()->key);
+            const auto lines = engine::Text::BreakLines(line, text->font, text->fontSize,
+                                                        engine::RectTransform::Of(go)->rect().width);
+            ASSERT_FALSE(lines.empty());
+            if (lines.size() < 2) continue;
+            const std::string& last = lines.back().text;
+            if (line.find(' ') != std::string::npos)
+                EXPECT_NE(last.find(' '), std::string::npos) << "lone word: " << last;
+            else
+                EXPECT_GT(codePoints(last), 1) << "lone character: " << last;
+        }
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
+#include "engine/ui/Image.h"
 #include "engine/uianim/UIAnimSettings.h"
 #include "engine/uianim/UIAnimator.h"
 #include "tilegame/meta/KitSound.h"
@@ -32,7 +34,61 @@ bool KTUIButton::Interactable() {
 }
 
 void KTUIButton::SetInteractable(bool on) {
-    if (Button* b = button()) b->interactable = on;
+    Button* b = button();
+    if (!b) return;
+    // The caller's choice outlasts a click's short hold: the hold's end does
+    // not switch the button back on.
+    if (!on && selfDisableWait_) {
+        StopRoutine(selfDisableWait_);
+        selfDisableWait_.reset();
+    }
+    b->interactable = on;
+    UpdateLook();
+}
+
+bool KTUIButton::looksDisabled() const { return greyed_; }
+
+std::shared_ptr<Sprite> KTUIButton::GreyArtFor(const std::shared_ptr<Sprite>& own) {
+    // The kit's button faces and their grey twins, by the face's path.
+    static const std::pair<const char*, const char*> kGreyTwins[] = {
+        {"UI/RoundButton", "UI/RoundButtonGrey"},
+        {"UI/Button", "UI/ButtonGrey"},
+    };
+    if (!own) return nullptr;
+    for (const auto& [prefix, grey] : kGreyTwins)
+        if (own->resourcePath.rfind(prefix, 0) == 0) return Resources::Load<Sprite>(grey);
+    return nullptr;
+}
+
+void KTUIButton::UpdateLook() {
+    Button* b = m_button.get();
+    const bool grey = b && !b->interactable && !selfDisableWait_;
+    if (grey == greyed_) return;
+    Image* img = gameObject()->GetComponent<Image>();
+    if (!img) return;
+    greyed_ = grey;
+    if (grey) {
+        ownSprite_ = img->sprite;
+        ownColor_ = img->color;
+        greySprite_ = disabledSprite ? disabledSprite : GreyArtFor(img->sprite);
+        if (greySprite_) {
+            img->sprite = greySprite_;
+        } else {
+            img->color.r *= kDisabledTint.r;
+            img->color.g *= kDisabledTint.g;
+            img->color.b *= kDisabledTint.b;
+        }
+        return;
+    }
+    // Back to the button's own look, leaving what was changed meanwhile
+    // (another picture, a fading alpha) as it is.
+    if (greySprite_) {
+        if (img->sprite == greySprite_) img->sprite = ownSprite_;
+    } else {
+        img->color = {ownColor_.r, ownColor_.g, ownColor_.b, img->color.a};
+    }
+    ownSprite_.reset();
+    greySprite_.reset();
 }
 
 void KTUIButton::Start() {
@@ -67,15 +123,16 @@ void KTUIButton::DisableButton(float duration) {
     // The wait belongs to this object: it cannot start while it is inactive,
     // and the button must not stay locked without it.
     if (!gameObject()->activeInHierarchy()) return;
-    SetInteractable(false);
+    // A hold of the button's own, not drawn as switched off.
     StopRoutine(selfDisableWait_);
     selfDisableWait_ = StartRoutine(EnableAfter(duration));
+    button()->interactable = false;
 }
 
 Routine KTUIButton::EnableAfter(double seconds) {
     co_await WaitAnim(seconds);
-    EnableButton();
     selfDisableWait_.reset();
+    EnableButton();
 }
 
 void KTUIButton::DisableAllKTUIButton(float duration) {
@@ -118,4 +175,5 @@ void KTUIButton::VisitFields(FieldVisitor& v) {
     v("OnPointerDownCallBack", OnPointerDownCallBack);
     v("UseOnPointerUp", UseOnPointerUp);
     v("OnPointerUpCallBack", OnPointerUpCallBack);
+    v("disabledSprite", disabledSprite);
 }

@@ -20,8 +20,15 @@
 //   {"type": "KTUIButton", "fields": {"UseOnPointerClick": true,
 //       "OnPointerClick_KTUIButtonBehavior": {"ButtonAnimationType": 0, "uiAnimationData": "Prefab/KitDemo/ButtonPunch"}}}
 //   button->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
+//
+// A button switched off through SetInteractable(false) (or DisableButton())
+// looks it: its picture becomes disabledSprite when one is set, else the grey
+// twin of a kit button face (UI/Button* -> UI/ButtonGrey, UI/RoundButton* ->
+// UI/RoundButtonGrey), else it is tinted grey (kDisabledTint); switched on,
+// it looks as before. The short hold of its own click is not drawn so.
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UIEvent.h"
@@ -40,6 +47,9 @@ public:
     bool BlockAllButtonClicks = true;
     bool UseOnPointerClick = false;
     KTUIButtonBehavior OnPointerClick_KTUIButtonBehavior;
+    // The picture while switched off (none: see GreyArtFor, then the tint).
+    std::shared_ptr<engine::Sprite> disabledSprite;
+    static constexpr engine::Color kDisabledTint = engine::Color::Bytes(0xB8, 0xB8, 0xB8);
     engine::UIEvent<> OnPointerClickCallBack_Start;
     engine::UIEvent<> OnPointerClickCallBack_Completed;
     bool UseOnPointerDown = false;
@@ -61,6 +71,10 @@ public:
     void EnableButton() { SetInteractable(true); }
     void TouchClick() {}
 
+    // The grey twin of a kit button face, null for other pictures.
+    static std::shared_ptr<engine::Sprite> GreyArtFor(const std::shared_ptr<engine::Sprite>& own);
+    // Whether the button is drawn switched off now.
+    bool looksDisabled() const;
     // Whether a self-disable wait is pending.
     bool selfDisablePending() const { return static_cast<bool>(selfDisableWait_); }
     engine::Button* button();
@@ -78,8 +92,12 @@ public:
 private:
     engine::Routine EnableAfter(double seconds);
     engine::Routine CompletedAfter(double seconds);
+    void UpdateLook();
 
     engine::Ref<engine::Object> selfDisableWait_;
     engine::Ref<engine::Button> m_button;
     int soundListener_ = 0;
+    bool greyed_ = false;
+    std::shared_ptr<engine::Sprite> ownSprite_, greySprite_;
+    engine::Color ownColor_;
 };

@@ -120,6 +120,9 @@ STRIKE_PATH = ('<path fill="#DD2E44" d="M31.003 33.003 3.997 5.997a1.41 1.41 0 0
 WHITE = "#FFFFFF"
 STRIKE_RED = "#DD2E44"
 STRIKE_GAP = 2.6   # width of the gap cut around the strike, in SVG units
+# Edge of a button sign drawn without its square (the Play triangle).
+GLYPH_EDGE = "#000000"
+GLYPH_EDGE_OPACITY = 0.3
 
 # Icon name -> (Twemoji file name, description, treatment, extra sizes).
 ICONS = [
@@ -137,7 +140,7 @@ ICONS = [
     ("Pause", "23f8", "pause button", "", []),
     ("Home", "1f3e0", "house", "", []),
     ("Replay", "1f501", "repeat button", "", []),
-    ("Play", "25b6", "play button", "", []),
+    ("Play", "25b6", "play button", "glyph", []),
     ("Close", "2716", "multiply", "", []),
     ("Gift", "1f381", "wrapped gift", "", []),
     ("PiggyBank", "1f437", "pig face", "", []),
@@ -400,7 +403,23 @@ def white_icon(text, strike):
     return wrap_svg(f'{mask}<g mask="url(#gap)">{inner}</g>{line}')
 
 
+def glyph_icon(text):
+    """The white sign of a button emoji without the coloured square behind
+    it, with a thin dark edge, so it sits on any button face."""
+    inner = inner_svg(text)
+    shapes = re.findall(r'<(?:path|circle|ellipse|rect) [^>]*/>', inner)
+    sign = [m for m in shapes if re.search(r'fill="#F{3}(?:F{3})?"', m, re.I)]
+    if not sign or len(sign) == len(shapes):
+        sys.exit("error: button picture changed shape")
+    edge = f' stroke="{GLYPH_EDGE}" stroke-opacity="{GLYPH_EDGE_OPACITY}" stroke-width="1.2" stroke-linejoin="round"/>'
+    sign = [m.replace("/>", edge) for m in sign]
+    # Centred and grown to fill the place the square took.
+    return wrap_svg(f'<g transform="translate(18 18) scale(1.25) translate(-18 -18)">{"".join(sign)}</g>')
+
+
 def treat_svg(text, treatment, svg_dir):
+    if "glyph" in treatment:
+        return glyph_icon(text)
     if "white" in treatment:
         return white_icon(text, "strike" in treatment)
     if "coin" in treatment:

@@ -17,7 +17,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 # The popup parts shared with the prize popups (cream panel, ribbon, kit buttons).
 from make_prize_popups import (BROWN, WHITE, close_button, dim, image, kbutton, kview, label, lock, obj,  # noqa: E402
-                               panel, rect, ref, ribbon, root)
+                               panel, rect, ref, ribbon, write)
+from make_prize_popups import root as popup_root  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "../.."))
 OUT = os.path.join(ROOT, "resources/Resources/Prefab/Popup")
@@ -29,6 +30,15 @@ GRID_W, GRID_H = 840, 860
 CELL_W, CELL_H = 180, 200
 GRID_SPACING = (20, 24)
 GRID_PADDING = (30, 16)
+
+
+# A popup's root. The menu's popups keep the sorting of the canvas they are
+# placed in (the play scene puts its shop and rate popups in a holder on the
+# top layer), so they carry no canvas of their own.
+def root(name, comp_type, fields, children):
+    r = popup_root(name, comp_type, fields, children)
+    r["components"] = [c for c in r["components"] if c["type"] != "Canvas"]
+    return r
 
 
 # An icon, optionally inactive at first; a wide kit button with or without
@@ -183,8 +193,8 @@ def counts_row(kinds, y):
     x0 = -130 - step * (len(kinds) - 1) / 2
     for i, (kind, _) in enumerate(kinds):
         x = x0 + step * i
-        out.append(icon(KIND_FLAG[kind] + "Icon", KIND_ICON[kind], 44, (x - 38, y)))
-        out.append(label(KIND_FLAG[kind] + "Count", "x0", 32, (92, 50), (x + 18, y)))
+        out.append(icon(KIND_FLAG[kind] + "Icon", KIND_ICON[kind], 40, (x - 44, y)))
+        out.append(label(KIND_FLAG[kind] + "Count", "x0", 28, (92, 50), (x + 18, y)))
         refs[kind] = KIND_FLAG[kind] + "Count"
     return out, refs
 
@@ -380,14 +390,6 @@ def start_pack_popup():
               "btnClose": ref("Panel/BtnClose"), "btnBuy": ref("Panel/BtnBuy"), "popup": ref("Panel"),
               "txtPrice": ref("Panel/BtnBuy/Price"), "lockGroup": ref("Lock")}
     return root("StartPackPopup", "StartPackPopup", fields, [dim(), p, lock()])
-
-
-def write(rel, data):
-    path = os.path.join(OUT, rel + ".prefab")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 def main():

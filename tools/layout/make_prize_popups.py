@@ -89,10 +89,11 @@ def kview(show="PopShow", hide=None):
     return {"type": "KTUIView", "fields": f}
 
 
-def kbutton():
+def kbutton(disabled="UI/ButtonGrey"):
+    # Switched off, a kit button shows the grey art of its shape.
     return [{"type": "Button"},
             {"type": "KTUIButton", "fields": {"UseOnPointerClick": True, "OnPointerClick_KTUIButtonBehavior": {
-                "ButtonAnimationType": 0, "uiAnimationData": ANIM + "ButtonPunch"}}}]
+                "ButtonAnimationType": 0, "uiAnimationData": ANIM + "ButtonPunch"}, "disabledSprite": disabled}}]
 
 
 def wide_button(name, sprite, size, pos, children, active=False):
@@ -101,7 +102,8 @@ def wide_button(name, sprite, size, pos, children, active=False):
 
 
 def close_button(pos):
-    return obj("BtnClose", [rect((130, 136), pos), image("UI/RoundButtonOrange", raycast=True)] + kbutton() + [kview()],
+    return obj("BtnClose", [rect((130, 136), pos), image("UI/RoundButtonOrange", raycast=True)] + kbutton("UI/RoundButtonGrey") +
+               [kview()],
                [icon("Icon", "UI/Icons/Close", 70)], active=False)
 
 
@@ -125,7 +127,12 @@ def lock():
 
 def root(name, comp_type, fields, children):
     return {"name": name, "active": False,
-            "components": [rect(None, stretch=True), {"type": comp_type, "fields": fields}],
+            "components": [rect(None, stretch=True),
+                           # Drawn on the top layer, over everything of the scene
+                           # beneath it (the tutorial's hand and the bar included).
+                           {"type": "Canvas", "fields": {"overrideSorting": True, "sortingLayerName": "Popup",
+                                                         "sortingOrder": 0}},
+                           {"type": comp_type, "fields": fields}],
             "children": children}
 
 
@@ -267,7 +274,7 @@ def piggy_bank_popup():
     p = panel((860, 1000), 40, [
         ribbon("Piggy Bank", "STR_POPUP_PIGGY_BANK", 460),
         icon("Pig", "UI/Icons/PiggyBank", 230, (0, 250)),
-        label("Info", "Every match drops 5 coins into the bank", 40, (740, 110), (0, 80), BROWN,
+        label("Info", "Each match puts 5 coins in the bank", 40, (790, 110), (0, 80), BROWN,
               "STR_POPUP_PIGGY_INFO"),
         obj("Amount", [rect((400, 90), (0, -20))], [
             icon("Coin", "UI/Icons/Coin64", 64, (-110, 0)),

@@ -7,13 +7,14 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/AppSceneBase.h"
 #include "foundation/Common.h"
+#include "foundation/Device.h"
 #include "foundation/standin/AdKitCommon.h"
 #include "uikit/widget/UISprite.h"
 #include "uikit/layout/LayOutUtil.h"
 
 ENGINE_REGISTER_COMPONENT(LayOutBase);
 
-bool LayOutBase::IsLandscape() { return engine::Screen::width() > engine::Screen::height(); }
+bool LayOutBase::IsLandscape() { return Device::isLandscape(); }
 
 bool LayOutBase::Enable() const {
     if (!enableLayout) return false;
