@@ -293,3 +293,67 @@ TEST_F(AnimateButtonTest, ButtonTurnedOffDuringTheDelayIsNotLeftBlocked) {
     // The click of the first tap died with its routine; the second one fires.
     EXPECT_EQ(clickTimes.size(), 1u);
 }
+
+#include "engine/render/SpriteRenderer.h"
+#include "uikit/widget/UIInputBar.h"
+#include "uikit/widget/UIRawImage.h"
+#include "uikit/widget/UISprite.h"
+
+TEST_F(WidgetTest, SpriteAndRawImageTakeThePictureSize) {
+    GameObject* view = Element("Sprite", nullptr, {1, 1});
+    GameObject* sp = GameObject::Create("Sp", view);
+    sp->AddComponent<engine::SpriteRenderer>();
+    auto* s = view->AddComponent<Vantor::Game::UISprite>();
+    s->objSp = sp;
+    s->set_imageKey("UIKitSampleKnob");
+    ASSERT_TRUE(s->texture);
+    EXPECT_TRUE(sp->GetComponent<engine::SpriteRenderer>()->sprite);
+    // 72 x 76 pixels are 0.72 x 0.76 world units; a wider rectangle stretches the sprite.
+    EXPECT_NEAR(SizeOf(view).x, 0.72, 1e-4);
+    engine::RectTransform::Of(view)->set_sizeDelta({1.44f, 0.76f});
+    s->LayOut();
+    EXPECT_NEAR(sp->localScale().x, 2, 1e-4);
+    EXPECT_NEAR(sp->localScale().y, 1, 1e-4);
+    // A missing key changes nothing.
+    s->UpdateImageByKey("NoSuchKey");
+    EXPECT_NEAR(SizeOf(view).x, 1.44, 1e-4);
+
+    GameObject* rawObj = Element("Raw", nullptr, {10, 10});
+    auto* raw = rawObj->AddComponent<engine::RawImage>();
+    auto* r = rawObj->AddComponent<UIRawImage>();
+    r->UpdateImageByKey("UIKitSamplePanel");
+    ASSERT_TRUE(raw->texture);
+    EXPECT_EQ(SizeOf(rawObj), (engine::Vec2{168, 168}));
+}
+
+namespace {
+struct InputListener : IUIInputBarDelegate {
+    std::vector<std::string> seen;
+    void OnUIInputBarValueChanged(UIInputBar* ui) override { seen.push_back("change:" + ui->text()); }
+    void OnUIInputBarEnd(UIInputBar* ui) override { seen.push_back("end:" + ui->text()); }
+};
+}  // namespace
+
+TEST_F(WidgetTest, InputBarReportsChangesAndTheEndOfAnEdit) {
+    GameObject* go = Element("Input", nullptr, {400, 80});
+    auto* field = go->AddComponent<engine::InputField>();
+    field->textComponent = Element("Text", go, {400, 80})->AddComponent<engine::Text>();
+    auto* ph = Element("Placeholder", go, {400, 80})->AddComponent<engine::Text>();
+    field->placeholder = ph;
+    auto* bar = go->AddComponent<UIInputBar>();
+    bar->inputField = field;
+    bar->titlePlaceHold = ph;
+    InputListener listener;
+    bar->iDelegate = &listener;
+    // The template binds the field's events to the bar's methods by name.
+    field->onValueChanged.calls.push_back({go, "OnInputFieldValueChanged"});
+    field->onEndEdit.calls.push_back({go, "OnInputFieldEnd"});
+    field->ActivateInputField();
+    field->TypeText("ab");
+    field->DeactivateInputField();
+    EXPECT_EQ(listener.seen, (std::vector<std::string>{"change:ab", "end:ab"}));
+    bar->set_textPlaceHold("Name");
+    bar->set_fontSizePlaceHold(20);
+    EXPECT_EQ(ph->text, "Name");
+    EXPECT_EQ(bar->fontSizePlaceHold(), 20);
+}
