@@ -259,7 +259,9 @@ TEST_F(AnimateButtonTest, ClickFiresAfterTheDelayAndTapsMeanwhileAreIgnored) {
         Run(1);
         ASSERT_EQ(clickTimes.size(), c.clicks);
         EXPECT_NEAR(clickTimes[0] - t0, 0.2, 0.002);
-        if (c.clicks == 2) EXPECT_NEAR(clickTimes[1] - t0, c.second + 0.2, 0.002);
+        if (c.clicks == 2) {
+            EXPECT_NEAR(clickTimes[1] - t0, c.second + 0.2, 0.002);
+        }
         EXPECT_EQ(Plays("AppCommon/Audio/BtnClick"), static_cast<int>(c.clicks));
     }
 }
