@@ -33,9 +33,9 @@
 #include "foundation/standin/HomeViewController.h"
 #include "foundation/standin/IAPCommon.h"
 #include "uikit/layout/LayOutBase.h"
-#include "foundation/standin/PopUpManager.h"
-#include "foundation/standin/UIViewController.h"
-#include "foundation/standin/UIViewPop.h"
+#include "uikit/controller/UIViewController.h"
+#include "uikit/popup/PopUpManager.h"
+#include "uikit/popup/UIViewPop.h"
 
 using engine::Log;
 using engine::Preferences;
@@ -72,8 +72,9 @@ void AppSceneBase::Awake() {
     InitValue();
     // Attached in this order: the ad controller, the game-centre receiver, the
     // flip animator, the share and speech receivers (each joins here once it
-    // exists), the sound player, the popup manager (once it exists).
+    // exists), the sound player, the popup manager.
     gameObject()->AddComponent<AudioPlay>();
+    gameObject()->AddComponent<PopUpManager>();
 }
 
 // First run: gold 10, sound and music on, the system language, stored
@@ -246,7 +247,7 @@ void AppSceneBase::OnCloseAllPopView() {
     auto pops = listPopup;
     for (auto& pop : pops)
         if (UIViewPop* p = pop.get()) p->DoClose();
-    PopUpManager::main().OnCloseAll();
+    if (PopUpManager* mgr = PopUpManager::main()) mgr->OnCloseAll();
     listPopup.clear();
 }
 
