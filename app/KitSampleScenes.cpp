@@ -2,6 +2,8 @@
 
 #include "app/samples/SampleGridAdapter.h"
 #include "app/samples/SampleGridScroller.h"
+#include "app/samples/KitSampleList.h"
+#include "app/samples/KitSampleRoot.h"
 #include "app/samples/SamplePanelDriver.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/Template.h"
@@ -12,10 +14,15 @@ void RegisterKitSampleScenes() {
     static const bool registered = [] {
         engine::ComponentRegistry::Register<SamplePanelDriver>();
         engine::ComponentRegistry::Register<SampleGridAdapter>();
+        engine::ComponentRegistry::Register<KitSampleRoot>();
+        engine::ComponentRegistry::Register<KitSampleList>();
+        engine::ComponentRegistry::Register<KitSampleItem>();
+        engine::ComponentRegistry::Register<KitSampleLabel>();
         return engine::ComponentRegistry::Register<SampleGridScroller>();
     }();
     (void)registered;
     engine::RegisterTemplateScene("UIAnimSample", -1, "Samples/UIAnim/UIAnimSample");
     engine::RegisterTemplateScene("GridSample", -1, "Samples/Grid/GridSample");
     engine::RegisterTemplateScene("LayoutSample", -1, "Samples/Layout/LayoutSample");
+    engine::RegisterTemplateScene("KitSample", -1, "Samples/Kit/KitSample");
 }

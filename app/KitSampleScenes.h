@@ -6,5 +6,8 @@
 //   "GridSample"    a recycling grid of 1000 items scrolled top to bottom
 //   "LayoutSample"  views laid out by the kit's layout components: bars,
 //                   a row, a column, a grid, a centred badge and a footer
+//   "KitSample"     its own scene root with a navigation controller over a
+//                   tab controller: a reusable-cell list, a pushed screen, a
+//                   popup over its dark panel and an alert
 // Also registers the sample components those scenes use.
 void RegisterKitSampleScenes();

@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/PrefabCache.h"
 #include "uikit/controller/UINaviBar.h"
+#include "uikit/popup/PopUpManager.h"
+#include "uikit/popup/UIViewPop.h"
 #include "uikit/view/UIVantor.h"
 
 using engine::GameObject;
@@ -125,4 +127,19 @@ void NaviViewController::LayOutView() {
 void NaviViewController::UpdateLanguage() {
     UIViewController::UpdateLanguage();
     if (UINaviBar* bar = uiNaviBar.get()) bar->UpdateLanguage();
+}
+
+bool NaviViewController::BackStep(NaviViewController* navi) {
+    if (PopUpManager* mgr = PopUpManager::main())
+        for (auto it = mgr->currentPopups.rbegin(); it != mgr->currentPopups.rend(); ++it)
+            if (GameObject* go = it->obj.get())
+                if (auto* pop = go->GetComponent<UIViewPop>(); pop && !pop->isClosing()) {
+                    pop->Close();
+                    return true;
+                }
+    if (navi && navi->listController.size() > 1) {
+        navi->Pop();
+        return true;
+    }
+    return false;
 }

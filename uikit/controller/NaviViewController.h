@@ -35,6 +35,10 @@ public:
     void ShowTitle(bool isShow);
     void UpdateTitle(const std::string& title);
 
+    // For screens that handle the Back key: closes the newest open popup,
+    // else pops a pushed screen; false when there was nothing to do.
+    static bool BackStep(NaviViewController* navi);
+
 private:
     void UpdateController();
 };
