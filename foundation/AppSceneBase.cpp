@@ -209,7 +209,8 @@ void AppSceneBase::LayOut() {
             sbg->set_localPosition({0, 0, p.z});
         }
     }
-    if (rootViewController) rootViewController->LayOutView();
+    if (rootViewController)
+        if (UIView* view = rootViewController->view.get()) view->LayOut();
     for (auto& pop : listPopup)
         if (UIViewPop* p = pop.get()) p->LayOut();
     if (engine::GameObject* world = objMainWorld.get()) {

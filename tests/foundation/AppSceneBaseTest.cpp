@@ -53,7 +53,8 @@ struct Screen : UIViewController {
     using UIViewController::UIViewController;
     void ViewDidLoad() override {
         if (previous) previousAliveAtBuild = previous->objController.get() != nullptr;
-        view = objController.get()->AddComponent<CountingView>();
+        // Under the root object, as a screen's view template is.
+        view = GameObject::Create("View", objController.get())->AddComponent<CountingView>();
     }
     Screen* previous = nullptr;
     bool previousAliveAtBuild = true;

@@ -6,7 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RawImage.h"
 #include "uikit/popup/PopViewController.h"
+#include "uikit/popup/UIViewLoading.h"
 #include "uikit/popup/UIViewAlert.h"
 #include "uikit/popup/UIViewPop.h"
 #include "uikit/popup/ViewAlertManager.h"
@@ -216,6 +218,31 @@ TEST_F(AlertTest, HideWithoutAlertDoesNothing) {
     ViewAlertManager::main().Hide();
     Engine::Get().Step(1.0f / 60);
     EXPECT_EQ(manager->objContent.get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class LoadingTest : public uikittest::KitTest {};
+
+TEST_F(LoadingTest, SixtyEightFramesGoRoundEveryThreeSeconds) {
+    GameObject* go = Element("Loading", canvas, {96, 96});
+    GameObject* pic = Element("Pic", go, {96, 96});
+    auto* raw = pic->AddComponent<engine::RawImage>();
+    auto* loading = go->AddComponent<UIViewLoading>();
+    loading->imageLoading = raw;
+    ASSERT_EQ(loading->frames.size(), 68u);
+    EXPECT_EQ(loading->frames[67], "UI/UIKit/UIViewLoading/loading_animate67");
+    Engine::Get().Step(1.0f / 60);
+    EXPECT_EQ(loading->frameIndex(), 0);
+    EXPECT_NE(raw->texture, nullptr);
+    Engine::Get().Advance(1.5, 1.0 / 60);
+    EXPECT_NEAR(loading->frameIndex(), 34, 1);
+    Engine::Get().Advance(1.5, 1.0 / 60);
+    EXPECT_LE(loading->frameIndex(), 1);
+    loading->Show(false);
+    EXPECT_FALSE(pic->activeSelf());
 }
 
 }  // namespace

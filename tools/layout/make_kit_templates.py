@@ -22,7 +22,7 @@ OUT = os.path.join(ROOT, "resources/Resources/Prefab")
 CJK = "WenQuanYi Micro Hei"
 BLUE = "#4AA8FFFF"
 
-NAVI_H = 160
+NAVI_H = 180
 TAB_H = 180
 
 
@@ -67,7 +67,7 @@ def navi_bar():
                                                             "btnBack": ref("BtnBack")}}],
             "children": [obj("Bg", [rect(None, stretch=True), image(colour=BLUE, raycast=True)]),
                          label("Title", "", 60, (640, 110), (0, 0), WHITE),
-                         button("BtnBack", "UI/RoundButtonOrange", (120, 120), (90, 0), ".", "OnClickBtnBack", "<",
+                         button("BtnBack", "UI/RoundButtonOrange", (100, 100), (100, 0), ".", "OnClickBtnBack", "<",
                                 anchor=(0, 0.5), font="Comfortaa Bold", fsize=64)]}
 
 
@@ -173,9 +173,11 @@ def kit_detail_view():
 
 
 def kit_popup():
-    panel = obj("Panel", [rect((760, 560)), image("UI/PanelCream", raycast=True), {"type": "NineSliceArt"}],
-                [keyed("Text", "KIT_POPUP_TEXT", 52, (640, 240), (0, 80)),
-                 button("BtnClose", "UI/ButtonOrange", (320, 140), (0, -170), ".", "Close", "")])
+    spinner = obj("Loading", [rect((96, 96), (0, 170)), {"type": "UIViewLoading", "fields": {"imageLoading": ref("Pic")}}],
+                  [obj("Pic", [rect((96, 96)), {"type": "RawImage", "fields": {"color": "#4AA8FFFF", "raycastTarget": False}}])])
+    panel = obj("Panel", [rect((760, 620)), image("UI/PanelCream", raycast=True), {"type": "NineSliceArt"}],
+                [keyed("Text", "KIT_POPUP_TEXT", 52, (640, 200), (0, 20)),
+                 button("BtnClose", "UI/ButtonOrange", (320, 140), (0, -200), ".", "Close", ""), spinner])
     panel["children"][1]["children"][0]["components"].append({"type": "KitSampleLabel", "fields": {"key": "KIT_CLOSE"}})
     return {"name": "KitPopup", "components": [rect(None, stretch=True), {"type": "UIViewPop"}], "children": [panel]}
 
