@@ -5,8 +5,10 @@
 #include "app/samples/KitSampleList.h"
 #include "app/samples/KitSampleRoot.h"
 #include "app/samples/SamplePanelDriver.h"
+#include "app/samples/SampleWidgetDriver.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/Template.h"
+#include "uikit/widget/UIKitComponents.h"
 
 void RegisterKitSampleScenes() {
     // Registered here rather than by static initialisers: the app library is
@@ -18,11 +20,14 @@ void RegisterKitSampleScenes() {
         engine::ComponentRegistry::Register<KitSampleList>();
         engine::ComponentRegistry::Register<KitSampleItem>();
         engine::ComponentRegistry::Register<KitSampleLabel>();
+        engine::ComponentRegistry::Register<SampleWidgetDriver>();
         return engine::ComponentRegistry::Register<SampleGridScroller>();
     }();
     (void)registered;
+    RegisterUIKitComponents();
     engine::RegisterTemplateScene("UIAnimSample", -1, "Samples/UIAnim/UIAnimSample");
     engine::RegisterTemplateScene("GridSample", -1, "Samples/Grid/GridSample");
     engine::RegisterTemplateScene("LayoutSample", -1, "Samples/Layout/LayoutSample");
     engine::RegisterTemplateScene("KitSample", -1, "Samples/Kit/KitSample");
+    engine::RegisterTemplateScene("WidgetSample", -1, "Samples/Widgets/WidgetSample");
 }

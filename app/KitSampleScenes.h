@@ -9,5 +9,8 @@
 //   "KitSample"     its own scene root with a navigation controller over a
 //                   tab controller: a reusable-cell list, a pushed screen, a
 //                   popup over its dark panel and an alert
+//   "WidgetSample"  the kit's widgets: texts by key, a picture whose first
+//                   key is missing, a progress bar, an animated button, a
+//                   long-press target and page dots over a scroll view
 // Also registers the sample components those scenes use.
 void RegisterKitSampleScenes();
