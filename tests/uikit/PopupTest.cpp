@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/RawImage.h"
 #include "uikit/popup/PopViewController.h"
+#include "uikit/anim/ActionImage.h"
 #include "uikit/popup/UIViewLoading.h"
 #include "uikit/popup/UIViewAlert.h"
 #include "uikit/popup/UIViewPop.h"
@@ -232,15 +233,18 @@ TEST_F(LoadingTest, SixtyEightFramesGoRoundEveryThreeSeconds) {
     auto* raw = pic->AddComponent<engine::RawImage>();
     auto* loading = go->AddComponent<UIViewLoading>();
     loading->imageLoading = raw;
-    ASSERT_EQ(loading->frames.size(), 68u);
-    EXPECT_EQ(loading->frames[67], "UI/UIKit/UIViewLoading/loading_animate67");
     Engine::Get().Step(1.0f / 60);
-    EXPECT_EQ(loading->frameIndex(), 0);
-    EXPECT_NE(raw->texture, nullptr);
+    ActionImage* action = loading->acImage.get();
+    ASSERT_NE(action, nullptr);
+    ASSERT_EQ(action->listPic.size(), 68u);
+    EXPECT_EQ(action->listPic[67], "UI/UIKit/UIViewLoading/loading_animate67");
+    EXPECT_FLOAT_EQ(action->duration, 3);
+    EXPECT_TRUE(action->isLoop);
+    Engine::Get().Advance(0.2, 1.0 / 60);
+    const engine::Texture* early = raw->texture.get();
+    ASSERT_NE(early, nullptr);
     Engine::Get().Advance(1.5, 1.0 / 60);
-    EXPECT_NEAR(loading->frameIndex(), 34, 1);
-    Engine::Get().Advance(1.5, 1.0 / 60);
-    EXPECT_LE(loading->frameIndex(), 1);
+    EXPECT_NE(raw->texture.get(), early);
     loading->Show(false);
     EXPECT_FALSE(pic->activeSelf());
 }

@@ -15,11 +15,7 @@ using engine::RectTransform;
 
 GameObject* CreateContentHolder(GameObject* parent) {
     GameObject* go = GameObject::Create("Content", parent);
-    auto* rt = RectTransform::Of(go);
-    rt->set_anchorMin({0, 0});
-    rt->set_anchorMax({1, 1});
-    rt->set_offsetMin({0, 0});
-    rt->set_offsetMax({0, 0});
+    UIViewController::FillParent(RectTransform::Of(go));
     return go;
 }
 
@@ -114,13 +110,7 @@ void NaviViewController::UpdateTitle(const std::string& t) {
 
 void NaviViewController::LayOutView() {
     UIViewController::LayOutView();
-    if (GameObject* content = objContent.get()) {
-        auto* rt = RectTransform::Of(content);
-        rt->set_anchorMin({0, 0});
-        rt->set_anchorMax({1, 1});
-        rt->set_offsetMin({0, 0});
-        rt->set_offsetMax({0, 0});
-    }
+    if (GameObject* content = objContent.get()) FillParent(RectTransform::Of(content));
     if (rootController) rootController->LayOutView();
 }
 

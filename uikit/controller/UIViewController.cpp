@@ -16,17 +16,6 @@ using engine::GameObject;
 using engine::Log;
 using engine::RectTransform;
 
-namespace {
-
-void FillParent(RectTransform* rt) {
-    rt->set_anchorMin({0, 0});
-    rt->set_anchorMax({1, 1});
-    rt->set_offsetMin({0, 0});
-    rt->set_offsetMax({0, 0});
-}
-
-}  // namespace
-
 UIViewController::UIViewController(std::string className) : name(className), className_(std::move(className)) {
     Log::Debug("new UIViewController");
 }
@@ -109,16 +98,25 @@ void UIViewController::LayOutView() {
     GameObject* root = objController.get();
     if (!root || !root->parent()) return;
     auto* rt = RectTransform::Of(root);
-    rt->set_anchorMin({0, 0});
-    rt->set_anchorMax({1, 1});
     // Only a root placed straight on the main canvas keeps clear of the
     // system bars: a root inside another controller's root sits in a parent
     // that is inset already.
-    if (root->parent() != DataApp::main().mainCanvas()) {
-        rt->set_offsetMin({0, 0});
-        rt->set_offsetMax({0, 0});
-        return;
-    }
+    if (root->parent() != DataApp::main().mainCanvas())
+        FillParent(rt);
+    else
+        InsetBySafeArea(rt, sizeCanvas);
+}
+
+void UIViewController::FillParent(RectTransform* rt) {
+    rt->set_anchorMin({0, 0});
+    rt->set_anchorMax({1, 1});
+    rt->set_offsetMin({0, 0});
+    rt->set_offsetMax({0, 0});
+}
+
+void UIViewController::InsetBySafeArea(RectTransform* rt, engine::Vec2 sizeCanvas) {
+    rt->set_anchorMin({0, 0});
+    rt->set_anchorMax({1, 1});
     float top = Common::ScreenToCanvasHeigt(sizeCanvas, Device::offsetTop);
     float bottom = Common::ScreenToCanvasHeigt(sizeCanvas, Device::offsetBottom);
     float left = Common::ScreenToCanvasWidth(sizeCanvas, Device::offsetLeft);

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Camera;
+class RectTransform;
 class Template;
 }  // namespace engine
 
@@ -55,6 +56,12 @@ public:
     engine::Camera* mainCam() const;
     static void ClonePrefabRectTransform(engine::GameObject* objPrefab, engine::GameObject* obj);
     static void ClonePrefabRectTransform(const engine::Template& tpl, engine::GameObject* obj);
+
+    // Anchors `rt` to its parent's corners with no offsets.
+    static void FillParent(engine::RectTransform* rt);
+    // Anchors `rt` to its parent's corners less the device's safe area,
+    // converted to canvas units for `sizeCanvas`.
+    static void InsetBySafeArea(engine::RectTransform* rt, engine::Vec2 sizeCanvas);
 
     virtual void ViewDidLoad();
     virtual void ViewDidUnLoad();

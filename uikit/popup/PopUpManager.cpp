@@ -10,11 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/AppSceneBase.h"
-#include "foundation/Common.h"
 #include "foundation/ConfigPrefab.h"
 #include "foundation/DataApp.h"
-#include "foundation/Device.h"
 #include "foundation/PrefabCache.h"
+#include "uikit/controller/UIViewController.h"
 #include "uikit/popup/UIViewPop.h"
 
 using engine::GameObject;
@@ -31,11 +30,8 @@ engine::Ref<PopUpManager>& MainSlot() {
 }
 
 void FillParent(RectTransform* rt) {
-    rt->set_anchorMin({0, 0});
-    rt->set_anchorMax({1, 1});
     rt->set_pivot({0.5f, 0.5f});
-    rt->set_offsetMin({0, 0});
-    rt->set_offsetMax({0, 0});
+    UIViewController::FillParent(rt);
 }
 
 }  // namespace
@@ -84,14 +80,7 @@ void PopUpManager::InitContent() {
     auto* rt = RectTransform::Of(holder);
     FillParent(rt);
     AppSceneBase* scene = AppSceneBase::main();
-    engine::Vec2 size = scene ? scene->sizeCanvas : engine::Vec2{0, 0};
-    float top = Common::ScreenToCanvasHeigt(size, Device::offsetTop);
-    float bottom = Common::ScreenToCanvasHeigt(size, Device::offsetBottom);
-    float left = Common::ScreenToCanvasWidth(size, Device::offsetLeft);
-    float right = Common::ScreenToCanvasWidth(size, Device::offsetRight);
-    Log::Debug("LayOutView oft_top=" + std::to_string(top) + " oft_bottom=" + std::to_string(bottom));
-    rt->set_offsetMin({left, bottom});
-    rt->set_offsetMax({-right, -top});
+    UIViewController::InsetBySafeArea(rt, scene ? scene->sizeCanvas : engine::Vec2{0, 0});
     holder->set_localScale({1, 1, 1});
     objContent = holder;
 }

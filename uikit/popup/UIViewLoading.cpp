@@ -1,20 +1,28 @@
 #include "uikit/popup/UIViewLoading.h"
 
-#include <cmath>
-
-#include "engine/core/Time.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "foundation/TextureCache.h"
+#include "uikit/anim/ActionImage.h"
 
 ENGINE_REGISTER_COMPONENT(UIViewLoading);
 
 void UIViewLoading::Awake() {
     UIView::Awake();
-    frames.clear();
-    for (int i = 0; i < kFrames; ++i) frames.push_back(kFramePrefix + std::to_string(i));
+    EnsureAction();
+}
+
+ActionImage* UIViewLoading::EnsureAction() {
+    if (ActionImage* a = acImage.get()) return a;
+    engine::RawImage* img = imageLoading.get();
+    if (!img) return nullptr;
+    auto* a = img->gameObject()->AddComponent<ActionImage>();
+    a->duration = kDuration;
+    a->isLoop = true;
+    for (int i = 0; i < kFrames; ++i) a->AddPic(kFramePrefix + std::to_string(i));
+    acImage = a;
+    return a;
 }
 
 void UIViewLoading::Start() {
@@ -23,22 +31,7 @@ void UIViewLoading::Start() {
 }
 
 void UIViewLoading::RunAction() {
-    running_ = true;
-    time_ = 0;
-    ShowFrame(0);
-}
-
-void UIViewLoading::Update() {
-    if (!running_ || frames.empty()) return;
-    time_ = std::fmod(time_ + engine::Time::deltaTime(), kDuration);
-    int k = static_cast<int>(time_ / kDuration * static_cast<float>(frames.size()));
-    if (k != frame_) ShowFrame(k);
-}
-
-void UIViewLoading::ShowFrame(int k) {
-    if (k < 0 || k >= static_cast<int>(frames.size())) return;
-    frame_ = k;
-    if (engine::RawImage* img = imageLoading.get()) img->texture = TextureCache::main().Load(frames[k]);
+    if (ActionImage* a = EnsureAction()) a->Run();
 }
 
 void UIViewLoading::Show(bool isShow) {

@@ -1,10 +1,7 @@
 #pragma once
-// The kit's loading indicator: 68 frames "UI/UIKit/UIViewLoading/loading_animate0"
-// .. "67" shown in turn on the raw image, once round every 3 s, looping.
-#include <memory>
-#include <string>
-#include <vector>
-
+// The kit's loading indicator: a frame animation on the raw image of the 68
+// pictures "UI/UIKit/UIViewLoading/loading_animate0" .. "67", once round
+// every 3 s, looping.
 #include "engine/core/Object.h"
 #include "uikit/view/UIView.h"
 
@@ -13,6 +10,8 @@ class Image;
 class RawImage;
 class Texture;
 }  // namespace engine
+
+class ActionImage;
 
 class UIViewLoading : public UIView {
     ENGINE_COMPONENT(UIViewLoading)
@@ -23,22 +22,16 @@ public:
 
     engine::Ref<engine::Image> imageBg;
     engine::Ref<engine::RawImage> imageLoading;
-    std::vector<std::string> frames;  // resource paths, in play order
+    engine::Ref<ActionImage> acImage;
 
     void Awake() override;
     void Start() override;
-    void Update() override;
+    void Update() override {}
     void RunAction();
     void Show(bool isShow);
     void OnActionFinish(engine::GameObject* obj) {}
-    // The frame on show (-1 before the first).
-    int frameIndex() const { return frame_; }
-
     void VisitFields(engine::FieldVisitor& v) override;
 
 private:
-    void ShowFrame(int k);
-    bool running_ = false;
-    float time_ = 0;
-    int frame_ = -1;
+    ActionImage* EnsureAction();
 };
