@@ -173,8 +173,8 @@ def kit_detail_view():
 
 
 def kit_popup():
-    spinner = obj("Loading", [rect((96, 96), (0, 170)), {"type": "UIViewLoading", "fields": {"imageLoading": ref("Pic")}}],
-                  [obj("Pic", [rect((96, 96)), {"type": "RawImage", "fields": {"color": "#4AA8FFFF", "raycastTarget": False}}])])
+    spinner = obj("Loading", [rect((96, 96), (0, 170)), {"type": "UIViewLoading", "fields": {"imageLoading": ref("Panel/Loading/Pic")}}],
+                  [obj("Pic", [rect((96, 96)), {"type": "RawImage", "fields": {"raycastTarget": False}}])])
     panel = obj("Panel", [rect((760, 620)), image("UI/PanelCream", raycast=True), {"type": "NineSliceArt"}],
                 [keyed("Text", "KIT_POPUP_TEXT", 52, (640, 200), (0, 20)),
                  button("BtnClose", "UI/ButtonOrange", (320, 140), (0, -200), ".", "Close", ""), spinner])

@@ -8,10 +8,9 @@
 
 ENGINE_REGISTER_COMPONENT(UIViewLoading);
 
-void UIViewLoading::Awake() {
-    UIView::Awake();
-    EnsureAction();
-}
+// The action is made on the first frame: the raw image's object may wake
+// after this view, and an action wakes with its loop flag cleared.
+void UIViewLoading::Awake() { UIView::Awake(); }
 
 ActionImage* UIViewLoading::EnsureAction() {
     if (ActionImage* a = acImage.get()) return a;
