@@ -2,6 +2,8 @@
 
 #include "app/samples/SampleGridAdapter.h"
 #include "app/samples/SampleGridScroller.h"
+#include "app/samples/KitSampleList.h"
+#include "app/samples/KitSampleRoot.h"
 #include "app/samples/SamplePanelDriver.h"
 #include "app/samples/SampleWidgetDriver.h"
 #include "engine/serial/ComponentRegistry.h"
@@ -14,6 +16,10 @@ void RegisterKitSampleScenes() {
     static const bool registered = [] {
         engine::ComponentRegistry::Register<SamplePanelDriver>();
         engine::ComponentRegistry::Register<SampleGridAdapter>();
+        engine::ComponentRegistry::Register<KitSampleRoot>();
+        engine::ComponentRegistry::Register<KitSampleList>();
+        engine::ComponentRegistry::Register<KitSampleItem>();
+        engine::ComponentRegistry::Register<KitSampleLabel>();
         engine::ComponentRegistry::Register<SampleWidgetDriver>();
         return engine::ComponentRegistry::Register<SampleGridScroller>();
     }();
@@ -22,5 +28,6 @@ void RegisterKitSampleScenes() {
     engine::RegisterTemplateScene("UIAnimSample", -1, "Samples/UIAnim/UIAnimSample");
     engine::RegisterTemplateScene("GridSample", -1, "Samples/Grid/GridSample");
     engine::RegisterTemplateScene("LayoutSample", -1, "Samples/Layout/LayoutSample");
+    engine::RegisterTemplateScene("KitSample", -1, "Samples/Kit/KitSample");
     engine::RegisterTemplateScene("WidgetSample", -1, "Samples/Widgets/WidgetSample");
 }

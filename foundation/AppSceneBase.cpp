@@ -34,9 +34,9 @@
 #include "foundation/standin/HomeViewController.h"
 #include "foundation/standin/IAPCommon.h"
 #include "uikit/layout/LayOutBase.h"
-#include "foundation/standin/PopUpManager.h"
-#include "foundation/standin/UIViewController.h"
-#include "foundation/standin/UIViewPop.h"
+#include "uikit/controller/UIViewController.h"
+#include "uikit/popup/PopUpManager.h"
+#include "uikit/popup/UIViewPop.h"
 
 using engine::Log;
 using engine::Preferences;
@@ -73,9 +73,10 @@ void AppSceneBase::Awake() {
     InitValue();
     // Attached in this order: the ad controller, the game-centre receiver, the
     // flip animator, the share and speech receivers (each joins here once it
-    // exists), the sound player, the popup manager (once it exists).
+    // exists), the sound player, the popup manager.
     gameObject()->AddComponent<AdKitCommon>();
     gameObject()->AddComponent<AudioPlay>();
+    gameObject()->AddComponent<PopUpManager>();
 }
 
 // First run: gold 10, sound and music on, the system language, stored
@@ -210,7 +211,8 @@ void AppSceneBase::LayOut() {
             sbg->set_localPosition({0, 0, p.z});
         }
     }
-    if (rootViewController) rootViewController->LayOutView();
+    if (rootViewController)
+        if (UIView* view = rootViewController->view.get()) view->LayOut();
     for (auto& pop : listPopup)
         if (UIViewPop* p = pop.get()) p->LayOut();
     if (engine::GameObject* world = objMainWorld.get()) {
@@ -248,7 +250,7 @@ void AppSceneBase::OnCloseAllPopView() {
     auto pops = listPopup;
     for (auto& pop : pops)
         if (UIViewPop* p = pop.get()) p->DoClose();
-    PopUpManager::main().OnCloseAll();
+    if (PopUpManager* mgr = PopUpManager::main()) mgr->OnCloseAll();
     listPopup.clear();
 }
 

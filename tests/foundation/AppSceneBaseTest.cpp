@@ -20,9 +20,9 @@
 #include "foundation/Device.h"
 #include "foundation/standin/HomeViewController.h"
 #include "uikit/layout/LayOutBase.h"
-#include "foundation/standin/PopUpManager.h"
-#include "foundation/standin/UIViewController.h"
-#include "foundation/standin/UIViewPop.h"
+#include "uikit/controller/UIViewController.h"
+#include "uikit/popup/PopUpManager.h"
+#include "uikit/popup/UIViewPop.h"
 
 using namespace foundationtest;
 using engine::Engine;
@@ -53,7 +53,8 @@ struct Screen : UIViewController {
     using UIViewController::UIViewController;
     void ViewDidLoad() override {
         if (previous) previousAliveAtBuild = previous->objController.get() != nullptr;
-        view = objController.get()->AddComponent<CountingView>();
+        // Under the root object, as a screen's view template is.
+        view = GameObject::Create("View", objController.get())->AddComponent<CountingView>();
     }
     Screen* previous = nullptr;
     bool previousAliveAtBuild = true;
@@ -220,11 +221,12 @@ TEST_F(AppSceneBaseTest, RootScreensPopupsAndWorldViewsGetTheLayoutAndLanguagePa
 
     r->ShowRootViewController(false);
     EXPECT_FALSE(game.objController.get()->activeSelf());
-    int closeAll = PopUpManager::main().closeAllCount;
+    ASSERT_NE(PopUpManager::main(), nullptr);
+    int closeAll = PopUpManager::main()->closeAllCount;
     r->OnCloseAllPopView();
     EXPECT_TRUE(r->listPopup.empty());
     EXPECT_FALSE(pop->alive());
-    EXPECT_EQ(PopUpManager::main().closeAllCount, closeAll + 1);
+    EXPECT_EQ(PopUpManager::main()->closeAllCount, closeAll + 1);
 }
 
 // Portrait matches height with the reference as (smaller, larger), landscape

@@ -9,7 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/serial/Template.h"
 #include "foundation/DataApp.h"
-#include "foundation/standin/UIViewController.h"
+#include "uikit/controller/UIViewController.h"
 #include "support/TestFolder.h"
 #include "UikitTestSupport.h"
 #include "uikit/layout/LayOutBase.h"

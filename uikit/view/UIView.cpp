@@ -13,7 +13,7 @@
 #include "foundation/ImageRes.h"
 #include "foundation/Language.h"
 #include "foundation/standin/AppVersion.h"
-#include "foundation/standin/UIViewController.h"
+#include "uikit/controller/UIViewController.h"
 #include "uikit/layout/LayOutBase.h"
 #include "uikit/layout/LayOutUtil.h"
 #include "uikit/view/UIVantor.h"
