@@ -18,6 +18,8 @@
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "net/HttpAppVersion.h"
+#include "net/HttpManager.h"
 #include "foundation/AppSceneUtil.h"
 #include "foundation/AppString.h"
 #include "foundation/AudioPlay.h"
@@ -65,7 +67,10 @@ void AppSceneBase::Awake() {
     });
     RegisterMessage("OnWebViewDidFinish", [](const std::string&) {});
     RegisterMessage("OnWebViewDidFail", [](const std::string&) {});
-    // The HTTP, store-API and version clients join here once they exist.
+    // The HTTP manager and the version HTTP client (the store-API client joins
+    // here once it exists).
+    if (!gameObject()->GetComponent<HttpManager>()) gameObject()->AddComponent<HttpManager>();
+    if (!gameObject()->GetComponent<HttpAppVersion>()) gameObject()->AddComponent<HttpAppVersion>();
     InitScalerMatch();
     if (auto* cam = canvasCamera.get()) SetCanvasScalerMatch(cam);
     Common::CleanCache();

@@ -13,7 +13,7 @@
 #include "foundation/DataApp.h"
 #include "foundation/Platform2.h"
 #include "foundation/standin/AdKitCommon.h"
-#include "foundation/standin/AppVersion.h"
+#include "net/AppVersion.h"
 
 using engine::Log;
 using engine::Screen;

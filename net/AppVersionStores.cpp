@@ -1,0 +1,60 @@
+#include "engine/core/Log.h"
+#include "foundation/Common.h"
+#include "foundation/Config.h"
+#include "net/AppVersion.h"
+#include "net/AppVersionGP.h"
+#include "net/AppVersionServer.h"
+#include "net/AppVersionTaptap.h"
+
+using engine::Log;
+
+namespace {
+// The request's answer reaches the checker while it lives; the request keeps
+// a hold on it until then.
+HttpRequest::OnHttpRequestFinishedDelegate Completion(std::shared_ptr<AppVersionBase> self) {
+    return [self](HttpRequest* req, bool ok, const HttpBytes& data) { self->OnHttpRequestFinished(req, ok, data); };
+}
+}  // namespace
+
+void AppVersionTaptap::StartParseVersion() {
+    std::string id = Config::main().GetAppId("taptap");
+    strUrlAppstore = "https://" + AppVersion::Host("HOST_TAPTAP", "www.taptap.cn") + "/app/" + id;
+    strUrlComment = strUrlAppstore + "/review";
+    std::string url = AppVersion::BaseUrl(Config::main().versionServerHost()) +
+                      "/AppVersion?type=get&channel=" + Config::main().channel() + "&appid=" + id;
+    Log::Debug("Taptap url =" + url);
+    request_ = std::make_unique<HttpRequest>(Completion(shared_from_this()));
+    request_->Get(url);
+}
+
+void AppVersionTaptap::ParseDataFromServer(const std::string& bytes) {
+    strVersionStore = bytes;
+    ParseFinished();
+}
+
+void AppVersionGP::StartParseVersion() {
+    std::string url = "https://" + AppVersion::Host("HOST_PLAY", "play.google.com") +
+                      "/store/apps/details?id=" + Common::GetAppPackage();
+    strUrlComment = url;
+    strUrlAppstore = url;
+    request_ = std::make_unique<HttpRequest>(Completion(shared_from_this()));
+    request_->Get(url);
+}
+
+std::string AppVersionGP::ScrapeVersion(const std::string& page) {
+    auto a = page.find("AF_initDataCallback({key: 'ds:7'");
+    if (a == std::string::npos) return "";
+    const std::string fn = "data:function()";
+    auto b = page.find(fn, a);
+    if (b == std::string::npos) return "";
+    auto c = page.find(",\"", b + fn.size());
+    if (c == std::string::npos) return "";
+    auto d = page.find('"', c + 2);
+    if (d == std::string::npos) return "";
+    return page.substr(c + 2, d - c - 2);
+}
+
+void AppVersionGP::ParseData(const std::string& bytes) {
+    strVersionStore = ScrapeVersion(bytes);
+    ParseFinished();
+}
