@@ -3,14 +3,18 @@
 // (TM_RENDER_THREADS) and with a set number; the textured case gives the
 // full-screen background grain, so that every pixel of it is filtered. Then
 // the same frame when nothing changed (gathered and compared, nothing drawn)
-// and when one sprite moved (only its rows redrawn), on one thread.
+// and when one sprite moved (only its rows redrawn), on one thread. Last,
+// turned tiles drawn straight into a target (the rasteriser's path for
+// rotated quads): opaque, see-through edged, and tinted.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Raster.h"
 #include "engine/render/RasterThreads.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -135,6 +139,37 @@ void BM_RenderFramePartial(benchmark::State& state) {
     RasterThreads::SetCount(0);
 }
 BENCHMARK(BM_RenderFramePartial)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Argument: 0 plain, 1 tinted. Twelve 160 x 160 tiles from a 120 x 120
+// texture with a clear rim and a soft shadow, turned by 5 to 170 degrees.
+void BM_RasterTurnedTiles(benchmark::State& state) {
+    Texture tex(120, 120, Color32{255, 248, 236, 255});
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const int edge = std::min({x, y, 119 - x, 119 - y});
+            if (edge < 4) tex.SetPixel(x, y, Color32{0, 0, 0, 0});
+            else if (edge < 10) tex.SetPixel(x, y, Color32{120, 90, 60, static_cast<uint8_t>(edge * 25)});
+            else if (y < 20) tex.SetPixel(x, y, Color32{224, 184, 120, 255});
+        }
+    Texture target(1080, 400, Color32{246, 231, 200, 255});
+    QuadPaint paint;
+    paint.texture = &tex;
+    if (state.range(0) == 1) paint.tint = Color{0.9f, 0.8f, 1.0f, 0.85f};
+    double pixels = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 12; ++i) {
+            const float ang = (5.f + i * 15.f) * 3.14159265f / 180.f, k = 160.f / 120.f;
+            const Affine2 m{std::cos(ang) * k, std::sin(ang) * k, -std::sin(ang) * k, std::cos(ang) * k,
+                            90.f + (i % 6) * 180.f, 100.f + (i / 6) * 200.f};
+            DrawQuad(target, m, {-60, -60, 120, 120}, paint);
+        }
+        pixels += 12 * 160 * 160;
+        benchmark::DoNotOptimize(target.pixels().data());
+    }
+    state.counters["per_pixel"] =
+        benchmark::Counter(pixels, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RasterTurnedTiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

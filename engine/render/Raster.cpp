@@ -100,9 +100,10 @@ inline void InsideRange(float v0, float dv, int& kLo, int& kHi) {
     float a = (0 - v0) / dv, b = (1 - v0) / dv;
     if (a > b) std::swap(a, b);
     // k in [a, b): the ends are nudged in so rounding never steps outside.
-    // A nearly constant v (a quad turned by a right angle) gives ends far
-    // outside the row: they are held just outside it before they become
-    // integers, which keeps the same range and never overflows.
+    // A nearly still coordinate (a quad turned by a right angle, whose cosine
+    // is a few 1e-8 off zero) puts the ends far beyond the row: they are held
+    // just outside it before they become integers, which keeps the same range
+    // where the conversion would otherwise wrap and empty rows that are inside.
     const float outside0 = static_cast<float>(kLo) - 1.f, outside1 = static_cast<float>(kHi) + 1.f;
     a = std::clamp(a - 1e-4f, outside0, outside1);
     b = std::clamp(b - 1e-4f, outside0, outside1);
@@ -471,7 +472,47 @@ void AxisAlignedRows(const PreparedQuad& q, uint8_t* base, int W, int H, int ya,
     }
 }
 
+// One bilinear sample from four premultiplied texels, weights (256 - ax, ax)
+// across and (256 - ay, ay) down, as r | g << 8 | b << 16 | a << 24: each
+// channel (p00 w00 + p10 w10 + p01 w01 + p11 w11 + 32768) >> 16.
+inline uint32_t Bilinear(const uint8_t* p00, const uint8_t* p10, const uint8_t* p01, const uint8_t* p11,
+                         unsigned ax, unsigned ay) {
+    uint32_t c00, c10, c01, c11;
+    std::memcpy(&c00, p00, 4);
+    std::memcpy(&c10, p10, 4);
+    std::memcpy(&c01, p01, 4);
+    std::memcpy(&c11, p11, 4);
+    // Four like texels give themselves; four clear ones give a clear pixel.
+    if (c00 == c10 && c00 == c01 && c00 == c11) return c00;
+    if (((c00 | c10 | c01 | c11) >> 24) == 0) return 0;
+    const unsigned w00 = (256 - ax) * (256 - ay), w10 = ax * (256 - ay), w01 = (256 - ax) * ay, w11 = ax * ay;
+#ifdef TM_RASTER_SSE2
+    // In floats: every product and sum is an integer below 2^24, held exactly.
+    const __m128i zero = _mm_setzero_si128();
+    auto lanes = [&](uint32_t c) {
+        return _mm_cvtepi32_ps(_mm_unpacklo_epi16(
+            _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(c)), zero), zero));
+    };
+    __m128 sum = _mm_add_ps(_mm_add_ps(_mm_mul_ps(lanes(c00), _mm_set1_ps(static_cast<float>(w00))),
+                                       _mm_mul_ps(lanes(c10), _mm_set1_ps(static_cast<float>(w10)))),
+                            _mm_add_ps(_mm_mul_ps(lanes(c01), _mm_set1_ps(static_cast<float>(w01))),
+                                       _mm_mul_ps(lanes(c11), _mm_set1_ps(static_cast<float>(w11)))));
+    __m128i ch = _mm_srli_epi32(_mm_cvttps_epi32(_mm_add_ps(sum, _mm_set1_ps(32768.f))), 16);
+    ch = _mm_packs_epi32(ch, ch);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(ch, ch)));
+#else
+    uint32_t out = 0;
+    for (int sh = 0; sh < 32; sh += 8) {
+        const unsigned v = ((c00 >> sh & 255) * w00 + (c10 >> sh & 255) * w10 + (c01 >> sh & 255) * w01 +
+                            (c11 >> sh & 255) * w11 + 32768) >> 16;
+        out |= v << sh;
+    }
+    return out;
+#endif
+}
+
 // Rows of a rotated or pie-cut quad: every pixel maps to its own point.
+template <bool kPlain>
 void GeneralRows(const PreparedQuad& q, uint8_t* base, int W, int H, int ya, int yb) {
     const size_t stride = static_cast<size_t>(W) * 4;
     const int span = q.box.x1 - q.box.x0;
@@ -505,13 +546,9 @@ void GeneralRows(const PreparedQuad& q, uint8_t* base, int W, int H, int ya, int
             int ix = static_cast<int>(flx), iy = static_cast<int>(fly);
             int x0 = std::clamp(ix, q.tx0, q.tx1), x1 = std::clamp(ix + 1, q.tx0, q.tx1);
             int y0 = std::clamp(iy, q.ty0, q.ty1), y1 = std::clamp(iy + 1, q.ty0, q.ty1);
-            const uint8_t *p00 = texel(x0, y0), *p10 = texel(x1, y0), *p01 = texel(x0, y1), *p11 = texel(x1, y1);
-            unsigned w00 = (256 - ax) * (256 - ay), w10 = ax * (256 - ay), w01 = (256 - ax) * ay, w11 = ax * ay;
-            unsigned a = (p00[3] * w00 + p10[3] * w10 + p01[3] * w01 + p11[3] * w11 + 32768) >> 16;
-            unsigned r = (p00[0] * w00 + p10[0] * w10 + p01[0] * w01 + p11[0] * w11 + 32768) >> 16;
-            unsigned g = (p00[1] * w00 + p10[1] * w10 + p01[1] * w01 + p11[1] * w11 + 32768) >> 16;
-            unsigned b = (p00[2] * w00 + p10[2] * w10 + p01[2] * w01 + p11[2] * w11 + 32768) >> 16;
-            TintBlend<false>(q, d, r, g, b, a);
+            const uint32_t px = Bilinear(texel(x0, y0), texel(x1, y0), texel(x0, y1), texel(x1, y1), ax, ay);
+            if ((px >> 24) == 0) continue;
+            TintBlend<kPlain>(q, d, px & 255, px >> 8 & 255, px >> 16 & 255, px >> 24);
         }
     }
 }
@@ -596,11 +633,12 @@ bool PrepareQuad(int targetW, int targetH, const Affine2& toScreen, Rect local, 
 void DrawPreparedRows(const PreparedQuad& q, uint8_t* pixels, int targetW, int targetH, int y0, int y1) {
     int ya = std::max(y0, q.box.y0), yb = std::min(y1, q.box.y1);
     if (ya >= yb) return;
+    const bool plain = q.tr == 256 && q.tg == 256 && q.tb == 256 && q.tA == 256;
     if (!q.axisAligned) {
-        GeneralRows(q, pixels, targetW, targetH, ya, yb);
+        if (plain) GeneralRows<true>(q, pixels, targetW, targetH, ya, yb);
+        else GeneralRows<false>(q, pixels, targetW, targetH, ya, yb);
         return;
     }
-    const bool plain = q.tr == 256 && q.tg == 256 && q.tb == 256 && q.tA == 256;
     if (plain) AxisAlignedRows<true>(q, pixels, targetW, targetH, ya, yb);
     else AxisAlignedRows<false>(q, pixels, targetW, targetH, ya, yb);
 }

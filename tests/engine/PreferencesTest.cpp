@@ -504,7 +504,10 @@ TEST_F(PreferencesTest, KilledWhileSavingNeverCorruptsOrLosesSavedValues) {
     const auto start = Clock::now();
     int lastReported = 0;
     int rounds = 0;
-    while (rounds < 40 && (rounds < 5 || Clock::now() - start < std::chrono::milliseconds(1500))) {
+    // Random kills within 40 ms; on a machine so busy that no save finishes
+    // that fast, later rounds wait for the child's first save and kill it
+    // right after, so the test always sees saves it can hold the store to.
+    while (rounds < 40 && (rounds < 5 || lastReported == 0 || Clock::now() - start < std::chrono::milliseconds(1500))) {
         ++rounds;
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
@@ -534,8 +537,9 @@ TEST_F(PreferencesTest, KilledWhileSavingNeverCorruptsOrLosesSavedValues) {
             received.append(buf, static_cast<size_t>(n));
             return true;
         };
-        const auto killAt = Clock::now() + std::chrono::milliseconds(delayMs(rng));
-        while (Clock::now() < killAt) {
+        const bool awaitFirstSave = lastReported == 0 && rounds > 5;
+        const auto killAt = Clock::now() + std::chrono::milliseconds(awaitFirstSave ? 5000 : delayMs(rng));
+        while (Clock::now() < killAt && !(awaitFirstSave && !received.empty())) {
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(killAt - Clock::now()).count();
             drain(static_cast<int>(std::max<long long>(left, 0)));
         }

@@ -9,7 +9,7 @@
 #include "foundation/Common.h"
 #include "foundation/Device.h"
 #include "foundation/standin/AdKitCommon.h"
-#include "foundation/standin/UISprite.h"
+#include "uikit/widget/UISprite.h"
 #include "uikit/layout/LayOutUtil.h"
 
 ENGINE_REGISTER_COMPONENT(LayOutBase);

@@ -5,7 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/serial/Template.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/standin/UISprite.h"
+#include "uikit/widget/UISprite.h"
 #include "uikit/view/UIView.h"
 
 using engine::GameObject;

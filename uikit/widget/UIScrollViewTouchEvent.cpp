@@ -1,0 +1,5 @@
+#include "uikit/widget/UIScrollViewTouchEvent.h"
+
+#include "engine/serial/ComponentRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(UIScrollViewTouchEvent);
