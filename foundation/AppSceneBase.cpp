@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "net/HttpAppVersion.h"
 #include "net/HttpManager.h"
+#include "net/HuaweiAppGalleryApi.h"
 #include "foundation/AppSceneUtil.h"
 #include "foundation/AppString.h"
 #include "foundation/AudioPlay.h"
@@ -67,9 +68,9 @@ void AppSceneBase::Awake() {
     });
     RegisterMessage("OnWebViewDidFinish", [](const std::string&) {});
     RegisterMessage("OnWebViewDidFail", [](const std::string&) {});
-    // The HTTP manager and the version HTTP client (the store-API client joins
-    // here once it exists).
+    // The HTTP manager, the store-API client and the version HTTP client.
     if (!gameObject()->GetComponent<HttpManager>()) gameObject()->AddComponent<HttpManager>();
+    if (!gameObject()->GetComponent<HuaweiAppGalleryApi>()) gameObject()->AddComponent<HuaweiAppGalleryApi>();
     if (!gameObject()->GetComponent<HttpAppVersion>()) gameObject()->AddComponent<HttpAppVersion>();
     InitScalerMatch();
     if (auto* cam = canvasCamera.get()) SetCanvasScalerMatch(cam);

@@ -16,6 +16,7 @@
 #include "foundation/Platform2.h"
 #include "foundation/standin/ItemInfo.h"
 #include "net/AppVersionGP.h"
+#include "net/AppVersionHuawei.h"
 #include "net/AppVersionServer.h"
 #include "net/AppVersionTaptap.h"
 #include "net/IPInfo.h"
@@ -98,6 +99,7 @@ void AppVersion::StartParseVersion() {
     else if (Platform2::isAndroid && channel == "taptap") checker = std::make_shared<AppVersionTaptap>();
     else if (Platform2::isAndroid && (channel == "gp" || channel == "gp_aab" || channel == "gp_aab_noad"))
         checker = std::make_shared<AppVersionGP>();
+    else if (Platform2::isAndroid && channel == "huawei") checker = AppVersionHuawei::main();
     else if (Platform2::isAndroid) checker = std::make_shared<AppVersionServer>();
     else checker = std::make_shared<AppVersionBase>();
     bool huaweiFollowUp = channel == "huawei" && appCheckHasFinished();

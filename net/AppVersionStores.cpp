@@ -3,6 +3,8 @@
 #include "foundation/Config.h"
 #include "net/AppVersion.h"
 #include "net/AppVersionGP.h"
+#include "net/AppVersionHuawei.h"
+#include "net/HuaweiAppGalleryApi.h"
 #include "net/AppVersionServer.h"
 #include "net/AppVersionTaptap.h"
 
@@ -57,4 +59,26 @@ std::string AppVersionGP::ScrapeVersion(const std::string& page) {
 void AppVersionGP::ParseData(const std::string& bytes) {
     strVersionStore = ScrapeVersion(bytes);
     ParseFinished();
+}
+
+std::shared_ptr<AppVersionHuawei> AppVersionHuawei::main() {
+    static std::shared_ptr<AppVersionHuawei> s = std::make_shared<AppVersionHuawei>();
+    return s;
+}
+
+void AppVersionHuawei::StartParseVersion() {
+    std::string id = Config::main().GetAppIdOfStore("huawei");
+    strUrlComment = "https://" + AppVersion::Host("HOST_HUAWEI", "appgallery.huawei.com") + "/#/app/C" + id;
+    strUrlAppstore = strUrlComment;
+    Log::Debug("version huawei url=" + strUrlComment);
+    Log::Debug("version huawei url2=" + strUrlAppstore);
+    isFirstCreat = Common::GetAppVersion() == "1.0.0";
+    auto self = shared_from_this();
+    auto done = [this, self](const std::string& v) {
+        Log::Debug("HuaweiAppGalleryApi StartParseVersion strVertion =" + v);
+        strVersionStore = v;
+        ParseFinished();
+    };
+    if (auto* api = HuaweiAppGalleryApi::main()) api->StartParseVersion(done);
+    else done("0.0.0");
 }

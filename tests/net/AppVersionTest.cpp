@@ -7,6 +7,7 @@
 #include "engine/platform/DesktopJavaHost.h"
 #include "net/AppVersionGP.h"
 #include "net/AppVersionServer.h"
+#include "net/HuaweiAppGalleryApi.h"
 #include "net/IPInfo.h"
 
 namespace {
@@ -203,6 +204,67 @@ TEST_F(AppVersionTest, RegionFlagAndReplyReaders) {
     EXPECT_EQ(IPInfo::main().GetIpInfoAsync().get(), "");
     EXPECT_TRUE(IPInfo::main().isHttpFinish);
     IPInfo::ResetMain();
+}
+
+}  // namespace
+
+namespace {
+
+class AppGalleryTest : public nettest::NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        server.OnPost("/api/oauth2/v1/token", [](const httplib::Request& req, httplib::Response& res) {
+            auto body = nlohmann::json::parse(req.body, nullptr, false);
+            bool ok = body.is_object() && body.value("client_secret", "") == "S3cr3t-Value";
+            res.status = ok ? 200 : 401;
+            res.set_content(ok ? "{\"access_token\":\"T0ken-Value\"}" : "{}", "application/json");
+        });
+        server.OnGet("/api/publish/v2/app-info", [this](const httplib::Request& req, httplib::Response& res) {
+            bool ok = req.get_header_value("Authorization") == "Bearer T0ken-Value";
+            res.status = ok ? 200 : 403;
+            res.set_content(appInfo, "application/json");
+        });
+        ASSERT_TRUE(server.Start());
+        Resource("ConfigData/config/config_common.json",
+                 "{\"HOST_APPGALLERY_API\":\"" + server.base() + "\",\"DEFAULT_STORE_ACCOUNT\":\"acc\"}");
+        Asset("GameData/common/channel.json", "{\"channel_android\":\"huawei\"}");
+        Config::ResetMain();
+        engine::DesktopJavaHost::Current()->SetAnswer(kUtils, "getAppVersion", "1.4.0");
+    }
+    std::string Ask(const std::string& account) {
+        Resource(AppStoreAcount::kFile, account);
+        AppStoreAcount::ResetMain();
+        auto* api = host->AddComponent<HuaweiAppGalleryApi>();
+        std::string got;
+        api->StartParseVersion([&](const std::string& v) { got = v; });
+        EXPECT_TRUE(RunUntil([&] { return !got.empty(); }));
+        engine::Destroy(api);
+        return got;
+    }
+    std::string appInfo;
+};
+
+TEST_F(AppGalleryTest, ReleaseStateDecidesAndNoSecretIsLogged) {
+    const std::string account =
+        "{\"huawei\":[{\"name\":\"other\"},{\"name\":\"acc\",\"ClientId\":\"id1\",\"ClientSecret\":\"S3cr3t-Value\"}]}";
+    struct Case {
+        const char* info;
+        const char* version;
+    } cases[] = {{"{\"appInfo\":{\"releaseState\":2,\"versionNumber\":\"1.4.0\"}}", "0.0.0"},
+                 {"{\"appInfo\":{\"releaseState\":0,\"versionNumber\":\"1.4.0\"}}", "1.4.0"},
+                 {"{\"appInfo\":{\"releaseState\":2,\"versionNumber\":\"1.5.0\"}}", "1.5.0"},
+                 {"{\"appInfo\":{\"releaseState\":2}}", "1.0.0"},
+                 {"not json", "0.0.0"}};
+    for (auto& c : cases) {
+        appInfo = c.info;
+        EXPECT_EQ(Ask(account), c.version) << c.info;
+    }
+    EXPECT_EQ(Ask("{}"), "0.0.0");  // no account: the store refuses the token
+    for (auto& line : debug) {
+        EXPECT_EQ(line.find("S3cr3t-Value"), std::string::npos) << line;
+        EXPECT_EQ(line.find("T0ken-Value"), std::string::npos) << line;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "foundation/FoundationTestSupport.h"
 #include "foundation/Platform2.h"
 #include "net/HttpAppVersion.h"
+#include "net/AppStoreAcount.h"
 #include "net/HttpManager.h"
 #include "support/LocalHttpServer.h"
 
@@ -31,6 +32,7 @@ protected:
         host = engine::GameObject::Create("AppRoot");
         host->AddComponent<HttpManager>();
         host->AddComponent<HttpAppVersion>();
+        AppStoreAcount::ResetMain();
     }
     void TearDown() override {
         engine::Engine::Get().Reset();
