@@ -16,6 +16,7 @@
 #include "foundation/Platform2.h"
 #include "foundation/standin/ItemInfo.h"
 #include "net/AppVersionGP.h"
+#include "net/AppVersionWin.h"
 #include "net/AppVersionHuawei.h"
 #include "net/AppVersionServer.h"
 #include "net/AppVersionTaptap.h"
@@ -101,6 +102,7 @@ void AppVersion::StartParseVersion() {
         checker = std::make_shared<AppVersionGP>();
     else if (Platform2::isAndroid && channel == "huawei") checker = AppVersionHuawei::main();
     else if (Platform2::isAndroid) checker = std::make_shared<AppVersionServer>();
+    else if (Platform2::isWinUWP) checker = std::make_shared<AppVersionWin>();
     else checker = std::make_shared<AppVersionBase>();
     bool huaweiFollowUp = channel == "huawei" && appCheckHasFinished();
     Start(std::move(checker), huaweiFollowUp);

@@ -2,7 +2,9 @@
 #include "foundation/Common.h"
 #include "foundation/Config.h"
 #include "net/AppVersion.h"
+#include "net/AppVersionByte.h"
 #include "net/AppVersionGP.h"
+#include "net/AppVersionWin.h"
 #include "net/AppVersionHuawei.h"
 #include "net/HuaweiAppGalleryApi.h"
 #include "net/AppVersionServer.h"
@@ -81,4 +83,18 @@ void AppVersionHuawei::StartParseVersion() {
     };
     if (auto* api = HuaweiAppGalleryApi::main()) api->StartParseVersion(done);
     else done("0.0.0");
+}
+
+void AppVersionWin::StartParseVersion() {
+    strUrlComment = "https://" + AppVersion::Host("HOST_MICROSOFT", "apps.microsoft.com") + "/store/apps/" +
+                    Config::main().GetAppIdOfStore("microsoft");
+    strUrlAppstore = strUrlComment;
+    StoreCheckFinished();
+    ParseFinished();
+}
+
+void AppVersionByte::StartParseVersion() {
+    if (Common::BlankString(strVersionStore)) strVersionStore = "0.0.0";
+    Log::Debug("AppVersionByte strVersionStore=" + strVersionStore);
+    ParseFinished();
 }

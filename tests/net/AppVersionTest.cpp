@@ -5,6 +5,7 @@
 #include "NetTestSupport.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/DesktopJavaHost.h"
+#include "net/AppVersionByte.h"
 #include "net/AppVersionGP.h"
 #include "net/AppVersionServer.h"
 #include "net/HuaweiAppGalleryApi.h"
@@ -149,6 +150,22 @@ TEST_F(AppVersionTest, TapTapBlankVersionEndsReviewForALaterVersion) {
     AppVersionBase* v = Check();
     EXPECT_EQ(v->strVersionStore, "");  // no "0.0.0" for TapTap
     EXPECT_EQ(Flag(), 1);
+}
+
+TEST_F(AppVersionTest, WindowsStoreEndsReviewAndByteKeepsItWithoutRequests) {
+    Running("1.2.0");
+    Platform2::isAndroid = false;
+    Platform2::isWinUWP = true;
+    Check();
+    Platform2::isWinUWP = false;
+    Platform2::isAndroid = true;
+    EXPECT_EQ(Flag(), 1);
+    engine::Preferences::DeleteKey("app_check_finished2");
+    AppVersionByte byte;
+    byte.StartParseVersion();
+    EXPECT_EQ(byte.strVersionStore, "0.0.0");
+    EXPECT_EQ(Flag(), 0);
+    EXPECT_EQ(server.totalHits(), 0);
 }
 
 TEST_F(AppVersionTest, PlayPageScraper) {
