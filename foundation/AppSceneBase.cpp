@@ -24,6 +24,7 @@
 #include "foundation/AppSceneUtil.h"
 #include "foundation/AppString.h"
 #include "foundation/AudioPlay.h"
+#include "platform/ads/AdKitCommon.h"
 #include "foundation/Common.h"
 #include "foundation/Config.h"
 #include "foundation/ConfigSellMyApp.h"
@@ -79,6 +80,7 @@ void AppSceneBase::Awake() {
     // Attached in this order: the ad controller, the game-centre receiver, the
     // flip animator, the share and speech receivers (each joins here once it
     // exists), the sound player, the popup manager (once it exists).
+    gameObject()->AddComponent<AdKitCommon>();
     gameObject()->AddComponent<AudioPlay>();
 }
 

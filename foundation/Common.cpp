@@ -23,7 +23,7 @@
 #include "foundation/Config.h"
 #include "foundation/Language.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/AdConfig.h"
+#include "platform/ads/AdConfig.h"
 #include "foundation/AppSceneBase.h"
 #include "net/AppVersion.h"
 

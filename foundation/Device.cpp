@@ -12,8 +12,8 @@
 #include "foundation/CommonPlatformWrapper.h"
 #include "foundation/DataApp.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/AdKitCommon.h"
 #include "net/AppVersion.h"
+#include "platform/ads/AdKitCommon.h"
 
 using engine::Log;
 using engine::Screen;

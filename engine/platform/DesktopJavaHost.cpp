@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/MainThread.h"
 #include "engine/platform/ScreenBars.h"
 #include "engine/resources/Resources.h"
 
@@ -16,8 +18,22 @@ const char* const kScreenUtil = "com.vantor.common.ScreenUtil";
 const char* const kFileUtil = "com.vantor.common.FileUtil";
 const char* const kMainActivity = "com.vantor.host.MainActivity";
 
+// The ad layer's classes: every call without a return value is taken and
+// recorded; what the device would answer comes only from set answers.
+const std::set<std::string>& AdClasses() {
+    static const std::set<std::string> s{
+        "com.vantor.common.CommonAd",       "com.vantor.common.AdBannerCommon", "com.vantor.common.AdInsertCommon",
+        "com.vantor.common.AdVideoCommon",  "com.vantor.common.AdSplashCommon", "com.vantor.common.AdNativeCommon",
+        "com.vantor.common.AdOfferWallCommon"};
+    return s;
+}
+
 const std::set<std::string>& KnownClasses() {
-    static const std::set<std::string> s{kCommonUtils, kScreenUtil, kFileUtil, kMainActivity};
+    static const std::set<std::string> s = [] {
+        std::set<std::string> all{kCommonUtils, kScreenUtil, kFileUtil, kMainActivity};
+        all.insert(AdClasses().begin(), AdClasses().end());
+        return all;
+    }();
     return s;
 }
 
@@ -60,8 +76,8 @@ void DesktopJavaHost::ReleaseClass(const std::string&) {
     --open_;
 }
 
-bool DesktopJavaHost::BuiltIn(const std::string& cls, const std::string& method, const JavaArgs& args,
-                              JavaResult& out) const {
+bool DesktopJavaHost::BuiltIn(const std::string& cls, const std::string& method, JavaReturn ret,
+                              const JavaArgs& args, JavaResult& out) const {
     auto is = [&](const char* c, const char* m) { return cls == c && method == m; };
     if (is(kCommonUtils, "getAppName")) return out.text = "", true;
     if (is(kCommonUtils, "getAppVersion")) return out.text = "1.0.0", true;
@@ -76,6 +92,7 @@ bool DesktopJavaHost::BuiltIn(const std::string& cls, const std::string& method,
     // A store page as an Android ACTION_VIEW intent (data, target package):
     // recorded, nothing opens here.
     if (is(kMainActivity, "openMarketIntent")) return true;
+    if (AdClasses().count(cls) && ret == JavaReturn::Void) return true;
     if (is(kFileUtil, "FileIsExistAsset")) {
         std::string file = FirstText(args);
         out.value = !file.empty() && (assets_.count(file) || Resources::AssetExists(file));
@@ -103,10 +120,14 @@ JavaResult DesktopJavaHost::CallStatic(const std::string& className, const std::
     for (auto& a : args) call.args.push_back(a.ToString());
     calls_.push_back(std::move(call));
     auto key = std::make_pair(className, method);
+    if (auto it = replies_.find(key); it != replies_.end()) {
+        Reply r = it->second;
+        MainThread::Post([r] { Engine::Get().SendMessage(r.objectName, r.message, r.text); });
+    }
     if (auto it = failures_.find(key); it != failures_.end()) throw JavaError(it->second);
     if (auto it = answers_.find(key); it != answers_.end()) return FromText(ret, it->second);
     JavaResult r;
-    if (BuiltIn(className, method, args, r)) return r;
+    if (BuiltIn(className, method, ret, args, r)) return r;
     throw JavaError("java.lang.NoSuchMethodError: " + className + "." + method);
 }
 
@@ -128,8 +149,16 @@ void DesktopJavaHost::SetAsset(const std::string& path, std::optional<std::strin
     else assets_.erase(path);
 }
 
+void DesktopJavaHost::SetReply(const std::string& className, const std::string& method, const std::string& objectName,
+                               const std::string& message, const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (message.empty()) replies_.erase({className, method});
+    else replies_[{className, method}] = Reply{objectName, message, text};
+}
+
 void DesktopJavaHost::Reset() {
     std::lock_guard<std::mutex> lock(mutex_);
+    replies_.clear();
     answers_.clear();
     failures_.clear();
     assets_.clear();

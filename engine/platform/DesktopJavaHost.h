@@ -17,6 +17,9 @@
 //       file, for example).
 //   com.vantor.host.MainActivity    hostStartUpFinish and openMarketIntent (a
 //       store page's ACTION_VIEW intent: data, target package) do nothing.
+//   com.vantor.common.CommonAd and the ad kinds' classes (AdBannerCommon,
+//       AdInsertCommon, AdVideoCommon, AdSplashCommon, AdNativeCommon,
+//       AdOfferWallCommon): every call without a return value does nothing.
 // A class that has an answer set is known too. A method with neither a
 // built-in nor a set answer throws, as the Java side would.
 #include <map>
@@ -51,7 +54,12 @@ public:
     void SetFailure(const std::string& className, const std::string& method, const std::string& message);
     // A packaged asset as the Java side would see it; nullopt removes it again.
     void SetAsset(const std::string& path, std::optional<std::string> content);
-    // Drops the set answers, failures, assets and the record.
+    // A scripted reply: after each call of that method, the message `message`
+    // with `text` goes to the object `objectName` on the next frame, as the
+    // Java layer's replies do. An empty message removes the reply.
+    void SetReply(const std::string& className, const std::string& method, const std::string& objectName,
+                  const std::string& message, const std::string& text = "");
+    // Drops the set answers, failures, replies, assets and the record.
     void Reset();
 
     std::vector<Call> calls() const;
@@ -68,13 +76,17 @@ public:
 private:
     static bool SameClass(const std::string& recorded, const std::string& asked);
     // Fills `out` and answers true for a method the desktop host knows itself.
-    bool BuiltIn(const std::string& className, const std::string& method, const JavaArgs& args,
+    bool BuiltIn(const std::string& className, const std::string& method, JavaReturn ret, const JavaArgs& args,
                  JavaResult& out) const;
 
     mutable std::mutex mutex_;
     std::map<std::pair<std::string, std::string>, std::string> answers_;
     std::map<std::pair<std::string, std::string>, std::string> failures_;
     std::map<std::string, std::string> assets_;
+    struct Reply {
+        std::string objectName, message, text;
+    };
+    std::map<std::pair<std::string, std::string>, Reply> replies_;
     std::vector<Call> calls_;
     int open_ = 0;
 };

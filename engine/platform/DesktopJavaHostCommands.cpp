@@ -1,6 +1,9 @@
 // Scenario commands that drive the desktop host:
 //   bridge_answer CLASS METHOD VALUE      sets the answer of a Java static method
 //   bridge_fail CLASS METHOD MESSAGE      makes it throw
+//   bridge_reply CLASS METHOD OBJECT MESSAGE [TEXT]  after each call of the method
+//                                         the message goes to the object next frame
+//                                         ("-" as MESSAGE removes the reply)
 //   expect_bridge_call CLASS METHOD [ARGS...]  checks that such a call was made
 //                                         (with exactly these arguments when given)
 // A known class may be named by its last segment ("CommonUtils").
@@ -41,6 +44,15 @@ const bool registered = [] {
                                     SetCommand("bridge_answer needs CLASS METHOD VALUE", &DesktopJavaHost::SetAnswer));
     ScenarioRunner::RegisterCommand("bridge_fail",
                                     SetCommand("bridge_fail needs CLASS METHOD MESSAGE", &DesktopJavaHost::SetFailure));
+    ScenarioRunner::RegisterCommand("bridge_reply", [](const std::vector<std::string>& a) -> std::string {
+        if (a.size() < 4 || a.size() > 5) return "bridge_reply needs CLASS METHOD OBJECT MESSAGE [TEXT]";
+        std::string why;
+        DesktopJavaHost* host = HostOrNull(why);
+        if (!host) return why;
+        host->SetReply(DesktopJavaHost::FullClassName(a[0]), a[1], a[2], a[3] == "-" ? "" : a[3],
+                       a.size() == 5 ? a[4] : "");
+        return "";
+    });
     ScenarioRunner::RegisterCommand("expect_bridge_call", [](const std::vector<std::string>& a) -> std::string {
         if (a.size() < 2) return "expect_bridge_call needs CLASS METHOD [ARGS...]";
         std::string why;

@@ -17,6 +17,8 @@ public:
     std::shared_ptr<ItemInfo> GetPlaceItemInfo(int index) const;
 
     std::vector<std::shared_ptr<ItemInfo>> listPlace;
+    // The level being played (0: none).
+    int gameLevel = 0;
 };
 
 }  // namespace Vantor::Game

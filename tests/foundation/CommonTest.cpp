@@ -10,7 +10,7 @@
 #include "engine/ui/Font.h"
 #include "FoundationTestSupport.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/AdConfig.h"
+#include "platform/ads/AdConfig.h"
 #include "engine/core/Engine.h"
 #include "foundation/AppSceneBase.h"
 #include "foundation/standin/IAPCommon.h"
@@ -74,7 +74,8 @@ TEST_F(CommonTest, AdFreeOnOppoAtTheFirstVersionAndPurchasesSavedAtOnce) {
     }
     Preferences::DeleteAll();
     Common::SetNoad(true);
-    EXPECT_TRUE(Vantor::AdKit::AdConfig::AdConfig::main().isNoAd);
+    // Becoming ad-free tells the Java ad layer.
+    EXPECT_EQ(host().CallsOf("com.vantor.common.CommonAd", "SetNoAd").size(), 1u);
     Common::SetRemoveAd(true);
     EXPECT_EQ(DiskInt(Common::KEY_APP_NO_AD), 1);
     EXPECT_EQ(DiskInt(Common::KEY_HAS_REMOVE_AD), 1);

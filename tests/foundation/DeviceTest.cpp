@@ -16,7 +16,7 @@
 #include "foundation/KTCanvasScaler.h"
 #include "foundation/Platform2.h"
 #include "foundation/ResManager.h"
-#include "foundation/standin/AdKitCommon.h"
+#include "platform/ads/AdKitCommon.h"
 
 using namespace foundationtest;
 using engine::Engine;

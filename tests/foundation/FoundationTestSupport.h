@@ -24,6 +24,7 @@
 #include "foundation/PrefabCache.h"
 #include "foundation/standin/CloudRes.h"
 #include "foundation/standin/LevelManager.h"
+#include "platform/ads/AdConfig.h"
 
 namespace foundationtest {
 
@@ -39,6 +40,7 @@ inline void ResetSingletons() {
     LanguageManager::ResetMain();
     CloudRes::main() = CloudRes();
     Config::ResetMain();
+    Vantor::AdKit::AdConfig::AdConfig::ResetMain();
     Common::isPrivacyFinish = false;
     engine::JavaBridge::SetHost(nullptr);  // a fresh desktop host
     Vantor::Game::LevelManager::main().listPlace.clear();

@@ -10,7 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/DataCommon.h"
-#include "foundation/standin/AdKitCommon.h"
+#include "platform/ads/AdKitCommon.h"
 #include "foundation/standin/VantorSDK.h"
 
 namespace uikittest {
@@ -22,13 +22,13 @@ protected:
         engine::Engine::Get().SetFixedStepRealTime(true);
         engine::Screen::Reset();
         DataCommon::main().disableLayout = false;
-        AdKitCommon::main() = AdKitCommon();
+        AdKitCommon::ResetMain();
         VantorSDK::main() = VantorSDK();
     }
     void TearDown() override {
         engine::Engine::Get().Reset();
         engine::Screen::Reset();
-        AdKitCommon::main() = AdKitCommon();
+        AdKitCommon::ResetMain();
         VantorSDK::main() = VantorSDK();
     }
 

@@ -8,7 +8,7 @@
 #include "foundation/AppSceneBase.h"
 #include "foundation/Common.h"
 #include "foundation/Device.h"
-#include "foundation/standin/AdKitCommon.h"
+#include "platform/ads/AdKitCommon.h"
 #include "uikit/widget/UISprite.h"
 #include "uikit/layout/LayOutUtil.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/AppSceneBase.h"
-#include "foundation/standin/AdKitCommon.h"
+#include "platform/ads/AdKitCommon.h"
 #include "foundation/standin/VantorSDK.h"
 #include "uikit/layout/LayOutElement.h"
 #include "uikit/view/UIVantor.h"

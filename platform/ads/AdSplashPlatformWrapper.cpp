@@ -1,0 +1,32 @@
+#include "platform/ads/AdSplashPlatformWrapper.h"
+
+#include "foundation/Platform2.h"
+#include "platform/ads/AdJava.h"
+
+using engine::JavaArg;
+
+namespace Vantor::AdKit::AdSplash {
+
+void AndroidWrapper::SetObjectInfo(const std::string& objName, const std::string& objMethod) {
+    adjava::Call(kClass, "SetObjectInfo", {JavaArg::Text(objName), JavaArg::Text(objMethod)});
+}
+
+void AndroidWrapper::InitAd(const std::string& source) {
+    adjava::Call(kClass, "setAd", {JavaArg::Text(source)});
+}
+
+void AndroidWrapper::ShowSplash(const std::string& source) {
+    InitAd(source);
+    adjava::Call(kClass, "show");
+}
+
+void AndroidWrapper::OnClickAd() {
+    adjava::Call(kClass, "onClick");
+}
+
+std::unique_ptr<BasePlatformWrapper> PlatformWrapper::platform() {
+    if (Platform2::isAndroid && !Platform2::isMiniProgram) return std::make_unique<AndroidWrapper>();
+    return std::make_unique<BasePlatformWrapper>();
+}
+
+}  // namespace Vantor::AdKit::AdSplash
