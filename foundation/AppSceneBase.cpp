@@ -18,6 +18,9 @@
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "net/HttpAppVersion.h"
+#include "net/HttpManager.h"
+#include "net/HuaweiAppGalleryApi.h"
 #include "foundation/AppSceneUtil.h"
 #include "foundation/AppString.h"
 #include "foundation/AudioPlay.h"
@@ -66,7 +69,10 @@ void AppSceneBase::Awake() {
     });
     RegisterMessage("OnWebViewDidFinish", [](const std::string&) {});
     RegisterMessage("OnWebViewDidFail", [](const std::string&) {});
-    // The HTTP, store-API and version clients join here once they exist.
+    // The HTTP manager, the store-API client and the version HTTP client.
+    if (!gameObject()->GetComponent<HttpManager>()) gameObject()->AddComponent<HttpManager>();
+    if (!gameObject()->GetComponent<HuaweiAppGalleryApi>()) gameObject()->AddComponent<HuaweiAppGalleryApi>();
+    if (!gameObject()->GetComponent<HttpAppVersion>()) gameObject()->AddComponent<HttpAppVersion>();
     InitScalerMatch();
     if (auto* cam = canvasCamera.get()) SetCanvasScalerMatch(cam);
     Common::CleanCache();

@@ -25,7 +25,7 @@
 #include "foundation/Platform2.h"
 #include "platform/ads/AdConfig.h"
 #include "foundation/AppSceneBase.h"
-#include "foundation/standin/AppVersion.h"
+#include "net/AppVersion.h"
 
 using engine::Log;
 using engine::Preferences;

@@ -8,7 +8,7 @@
 #include "foundation/Platform2.h"
 #include "foundation/ResManager.h"
 #include "foundation/SystemLanguage.h"
-#include "foundation/standin/AppVersion.h"
+#include "net/AppVersion.h"
 
 using engine::Log;
 

@@ -12,8 +12,8 @@
 #include "foundation/CommonPlatformWrapper.h"
 #include "foundation/DataApp.h"
 #include "foundation/Platform2.h"
+#include "net/AppVersion.h"
 #include "platform/ads/AdKitCommon.h"
-#include "foundation/standin/AppVersion.h"
 
 using engine::Log;
 using engine::Screen;

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "foundation/Common.h"
 #include "foundation/FileUtil.h"
-#include "foundation/standin/AppVersion.h"
+#include "net/AppVersion.h"
 #include "foundation/Config.h"
 #include "foundation/standin/CloudRes.h"
 #include "foundation/AppSceneUtil.h"

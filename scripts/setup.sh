@@ -10,7 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcurl4-openssl-dev libzip-dev libssl-dev libsqlite3-dev libstb-dev
-  libpugixml-dev libcsv-dev
+  libpugixml-dev libcsv-dev libcpp-httplib-dev
   fonts-wqy-microhei fonts-comfortaa fonts-liberation2
   xvfb xauth
   python3 libx11-6 libxtst6

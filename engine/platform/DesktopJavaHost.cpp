@@ -89,6 +89,9 @@ bool DesktopJavaHost::BuiltIn(const std::string& cls, const std::string& method,
     if (is(kScreenUtil, "getTopBarHeight")) return out.value = ScreenBarHeights().top, true;
     if (is(kScreenUtil, "getBottomNavigationBarHeight")) return out.value = ScreenBarHeights().bottom, true;
     if (is(kMainActivity, "hostStartUpFinish")) return true;
+    // A store page as an Android ACTION_VIEW intent (data, target package):
+    // recorded, nothing opens here.
+    if (is(kMainActivity, "openMarketIntent")) return true;
     if (AdClasses().count(cls) && ret == JavaReturn::Void) return true;
     if (is(kFileUtil, "FileIsExistAsset")) {
         std::string file = FirstText(args);

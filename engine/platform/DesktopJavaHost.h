@@ -15,7 +15,8 @@
 //   com.vantor.common.FileUtil      FileIsExistAsset, ReadDataAsset: the packaged
 //       assets, with files laid over them by SetAsset (a build's own channel
 //       file, for example).
-//   com.vantor.host.MainActivity    hostStartUpFinish does nothing.
+//   com.vantor.host.MainActivity    hostStartUpFinish and openMarketIntent (a
+//       store page's ACTION_VIEW intent: data, target package) do nothing.
 //   com.vantor.common.CommonAd and the ad kinds' classes (AdBannerCommon,
 //       AdInsertCommon, AdVideoCommon, AdSplashCommon, AdNativeCommon,
 //       AdOfferWallCommon): every call without a return value does nothing.

@@ -6,7 +6,7 @@
 #include "foundation/FileUtil.h"
 #include "foundation/Platform2.h"
 #include "foundation/ResManager.h"
-#include "foundation/standin/AppVersion.h"
+#include "net/AppVersion.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "foundation/Device.h"
 #include "foundation/MusicBgPlay.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/AppVersion.h"
+#include "net/AppVersion.h"
 #include "foundation/standin/GameManager.h"
 #include "foundation/standin/LevelManager.h"
 #include "foundation/standin/Timer.h"

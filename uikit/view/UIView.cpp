@@ -12,7 +12,7 @@
 #include "foundation/DataCommon.h"
 #include "foundation/ImageRes.h"
 #include "foundation/Language.h"
-#include "foundation/standin/AppVersion.h"
+#include "net/AppVersion.h"
 #include "uikit/controller/UIViewController.h"
 #include "uikit/layout/LayOutBase.h"
 #include "uikit/layout/LayOutUtil.h"

@@ -5,7 +5,7 @@
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/AppSceneUtil.h"
-#include "foundation/standin/AppVersion.h"
+#include "net/AppVersion.h"
 #include "uikit/anim/AnimateButton.h"
 #include "uikit/layout/LayOutSize.h"
 #include "uikit/widget/UIImage.h"

@@ -1,0 +1,15 @@
+#pragma once
+// Log text for addresses and bodies that may carry credentials: the values of
+// query keys and JSON fields that hold a secret, a token or a signature are
+// replaced by "***".
+#include <string>
+
+namespace HttpLog {
+
+// "https://h/p?sign=abc&t=1" -> "https://h/p?sign=***&t=1".
+std::string RedactUrl(const std::string& url);
+// True when a query or header name holds a secret ("sign", "token",
+// "access_token", "client_secret", "secret", "authorization", ...).
+bool IsSecretName(const std::string& name);
+
+}  // namespace HttpLog
