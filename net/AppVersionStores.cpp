@@ -15,8 +15,13 @@ using engine::Log;
 namespace {
 // The request's answer reaches the checker while it lives; the request keeps
 // a hold on it until then.
+// The checker owns its request, so the request's answer holds the checker
+// weakly: a strong hold would be a cycle that keeps both alive for ever.
 HttpRequest::OnHttpRequestFinishedDelegate Completion(std::shared_ptr<AppVersionBase> self) {
-    return [self](HttpRequest* req, bool ok, const HttpBytes& data) { self->OnHttpRequestFinished(req, ok, data); };
+    std::weak_ptr<AppVersionBase> weak = self;
+    return [weak](HttpRequest* req, bool ok, const HttpBytes& data) {
+        if (auto checker = weak.lock()) checker->OnHttpRequestFinished(req, ok, data);
+    };
 }
 }  // namespace
 

@@ -80,7 +80,8 @@ TEST_F(ActionTest, ReversedActionNeverEndsAndLoopingOneStartsAgain) {
 
 TEST_F(ActionTest, BlinkShowsTheTargetOneFrameInCountThenStaysShown) {
     GameObject* target = GameObject::Create("Target");
-    auto* blink = GameObject::Create("Blink")->AddComponent<ActionBlink>();
+    GameObject* host = GameObject::Create("Blink");
+    auto* blink = host->AddComponent<ActionBlink>();
     blink->target = target;
     blink->count = 4;
     blink->duration = 1;
@@ -93,7 +94,8 @@ TEST_F(ActionTest, BlinkShowsTheTargetOneFrameInCountThenStaysShown) {
     EXPECT_EQ(shown, (std::vector<bool>{true, false, false, false, true, false, false, false}));
     Engine::Get().Advance(1, 0.01);
     EXPECT_TRUE(target->activeSelf());
-    EXPECT_EQ(blink->gameObject()->GetComponent<ActionBlink>(), nullptr);
+    // The finished action removed itself: only its object is left to ask.
+    EXPECT_EQ(host->GetComponent<ActionBlink>(), nullptr);
 }
 
 TEST_F(ActionTest, RotationTurnsWithThePercentage) {

@@ -95,12 +95,12 @@ TEST_F(PopupTest, ClosingTheLowerFirstTakesItsOwnEntryAndASecondCloseDoesNothing
 }
 
 TEST_F(PopupTest, AnimatedCloseWaitsHalfASecond) {
-    UIViewPop* a = Open(nullptr, true);
+    engine::Ref<UIViewPop> a = Open(nullptr, true);
     a->Close();
     Engine::Get().Advance(0.4, 1.0 / 60);
-    EXPECT_TRUE(a->alive());
+    EXPECT_TRUE(a);
     Engine::Get().Advance(0.2, 1.0 / 60);
-    EXPECT_FALSE(a->alive());
+    EXPECT_FALSE(a);
     EXPECT_EQ(Holder(), nullptr);
     EXPECT_EQ(LivePanels(), 0);
 }
@@ -108,13 +108,13 @@ TEST_F(PopupTest, AnimatedCloseWaitsHalfASecond) {
 // Mended: a popup that opens while the last one is still closing gets a dark
 // panel of its own, drawn below the holder.
 TEST_F(PopupTest, PopupOpenedWhileTheLastClosesStillGetsAPanel) {
-    UIViewPop* a = Open(nullptr, true);
+    engine::Ref<UIViewPop> a = Open(nullptr, true);
     a->Close();
-    UIViewPop* b = Open();
-    ASSERT_NE(b, nullptr);
+    engine::Ref<UIViewPop> b = Open();
+    ASSERT_TRUE(b);
     Engine::Get().Advance(0.7, 1.0 / 60);
-    EXPECT_FALSE(a->alive());
-    EXPECT_TRUE(b->alive());
+    EXPECT_FALSE(a);
+    EXPECT_TRUE(b);
     ASSERT_NE(Holder(), nullptr);
     EXPECT_EQ(LivePanels(), 1);
     GameObject* panel = manager->panel.get();
