@@ -8,7 +8,6 @@
 #include "app/samples/SampleWidgetDriver.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/Template.h"
-#include "uikit/widget/UIKitComponents.h"
 
 void RegisterKitSampleScenes() {
     // Registered here rather than by static initialisers: the app library is
@@ -24,7 +23,6 @@ void RegisterKitSampleScenes() {
         return engine::ComponentRegistry::Register<SampleGridScroller>();
     }();
     (void)registered;
-    RegisterUIKitComponents();
     engine::RegisterTemplateScene("UIAnimSample", -1, "Samples/UIAnim/UIAnimSample");
     engine::RegisterTemplateScene("GridSample", -1, "Samples/Grid/GridSample");
     engine::RegisterTemplateScene("LayoutSample", -1, "Samples/Layout/LayoutSample");
