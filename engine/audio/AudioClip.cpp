@@ -195,7 +195,7 @@ std::shared_ptr<AudioClip> AudioClip::FromMp3Memory(std::string_view bytes, cons
     }
     auto clip = std::make_shared<AudioClip>();
     clip->format = Format::Pcm16;
-    clip->file = "memory:" + std::to_string(++serial) + ":" + name;
+    clip->file = kMemoryPrefix + std::to_string(++serial) + ":" + name;
     clip->resourcePath = name;
     clip->frequency = decoded.frequency;
     clip->channels = decoded.channels;

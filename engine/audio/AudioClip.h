@@ -17,6 +17,8 @@ namespace engine {
 
 struct AudioClip : Asset {
     enum class Format { Wav, OggVorbis, OggOpus, Pcm16 };
+    // How the `file` of a clip held in memory starts.
+    static constexpr const char* kMemoryPrefix = "memory:";
 
     std::string file;  // the file on disk; for a clip in memory a unique name
     Format format = Format::Wav;

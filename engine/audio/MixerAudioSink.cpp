@@ -85,7 +85,9 @@ Mix_Chunk* MixerAudioSink::ChunkFor(const AudioClip& clip) {
     Mix_Chunk* chunk = nullptr;
     if (clip.pcm) {
         // Samples in memory: a WAV image of them, which the mixer converts
-        // to the device's format.
+        // to the device's format. Every such clip is a new sound (a speech
+        // download), so the ones no channel plays any more are freed first.
+        FreeIdleMemoryChunks();
         std::string wav = PcmAsWav(*clip.pcm, clip.frequency, clip.channels);
         chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     } else {
@@ -94,6 +96,24 @@ Mix_Chunk* MixerAudioSink::ChunkFor(const AudioClip& clip) {
     if (!chunk) Log::Error("Audio: cannot decode " + clip.file + ": " + Mix_GetError());
     chunks_[clip.file] = chunk;  // a failure is remembered: it plays silent
     return chunk;
+}
+
+void MixerAudioSink::FreeIdleMemoryChunks() {
+    int channels = static_cast<int>(channelVoice_.size());
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        bool inUse = false;
+        if (it->first.rfind(AudioClip::kMemoryPrefix, 0) == 0 && it->second)
+            for (int ch = 0; ch < channels && !inUse; ++ch)
+                inUse = Mix_Playing(ch) && Mix_GetChunk(ch) == it->second;  // paused channels count as playing
+        else
+            inUse = true;
+        if (inUse) {
+            ++it;
+            continue;
+        }
+        Mix_FreeChunk(it->second);
+        it = chunks_.erase(it);
+    }
 }
 
 int MixerAudioSink::ChannelOf(int voice) const {

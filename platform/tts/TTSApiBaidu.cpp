@@ -63,8 +63,9 @@ void TTSApiBaidu::SpeakWeb(const std::string& text) {
 void TTSApiBaidu::SpeakInternal(const std::string& text) { PlayUrl(GetTextUrl(text)); }
 
 void TTSApiBaidu::OnTokenAnswer(bool success, const HttpBytes& bytes) {
-    // The request is done with; it goes once this call has returned.
-    std::unique_ptr<HttpRequest> done = std::move(tokenRequest_);
+    // The request is done with, but this runs inside its own callback: it
+    // is kept until the next request replaces it.
+    finishedRequest_ = std::move(tokenRequest_);
     if (!success) {
         Log::Error("TTS: the token request failed: the text is not spoken");
         return;

@@ -42,5 +42,5 @@ public:
 private:
     void OnTokenAnswer(bool success, const HttpBytes& bytes);
     bool Configured() const;
-    std::unique_ptr<HttpRequest> tokenRequest_;
+    std::unique_ptr<HttpRequest> tokenRequest_, finishedRequest_;
 };
