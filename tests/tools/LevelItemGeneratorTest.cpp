@@ -21,18 +21,14 @@
 #include "foundation/standin/CloudRes.h"
 #include "foundation/standin/LevelManager.h"
 #include "tools/guanka/AutoGuankaJson.h"
+#include "tests/tools/ToolTestSupport.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-namespace {
+using tooltest::ReadText;
 
-std::string ReadText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+namespace {
 
 std::pair<int, int> SizeOf(const fs::path& p) {
     auto tex = LoadTexture::LoadFromFile(p.string());
@@ -43,9 +39,8 @@ class LevelItemGeneratorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Engine::Get().Reset();
-        std::string tmpl = (fs::path(::testing::TempDir()) / "guanka-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
+        root = tooltest::MakeTempDir("guanka");
+        ASSERT_FALSE(root.empty());
         oldRoot = engine::Resources::root();
         engine::Resources::SetRoot(root.string());
         game = root / "Assets" / CloudRes::main().rootPathGameRes;

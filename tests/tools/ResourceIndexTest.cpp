@@ -19,25 +19,20 @@
 #include "foundation/standin/CloudRes.h"
 #include "tools/editor/MainEditor.h"
 #include "tools/editor/MakeResConfig.h"
+#include "tests/tools/ToolTestSupport.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-namespace {
+using tooltest::ReadText;
 
-std::string ReadText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+namespace {
 
 class ResourceIndexTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::path(::testing::TempDir()) / "resindex-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
+        root = tooltest::MakeTempDir("resindex");
+        ASSERT_FALSE(root.empty());
         fixture = fs::path(TM_SOURCE_DIR) / "tests/tools/fixtures/resindex";
         fs::copy(fixture / "Resources", root / "Resources", fs::copy_options::recursive);
         oldRoot = engine::Resources::root();

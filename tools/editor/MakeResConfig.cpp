@@ -56,42 +56,36 @@ void MakeResConfig::MakeConfigAll() {
     MakeConfigAudio();
 }
 
-void MakeResConfig::MakeConfigPrefab() {
+void MakeResConfig::ScanLayers(const LayerFiles& files, const ScanOne& scan) {
     std::string res = ResourceDir();
-    ScanPrefabFile(res + "/App/Prefab", res + "/ConfigData/Prefab/ConfigPrefabApp.json");
-    ScanPrefabFile(res + "/AppCommon/Prefab", res + "/ConfigData/Prefab/ConfigPrefabAppCommon.json");
-    std::string dir = ScriptResourcesDir() + "/Prefab";
-    ScanPrefabFile(dir, dir + "/ConfigPrefab.json");
+    scan(res + "/App/" + files.folder, res + "/ConfigData/" + files.app, false);
+    scan(res + "/AppCommon/" + files.folder, res + "/ConfigData/" + files.appCommon, false);
+    std::string dir = ScriptResourcesDir() + "/" + files.folder;
+    scan(dir, dir + "/" + files.script, false);
+    if (files.cloud.empty() || !ResManager::isCloudRes()) return;
+    std::string cloud = CloudDir();
+    std::string file = cloud + "/" + files.cloud;
+    Log::Debug("ImageResCloudRes filepathJson=" + file);
+    scan(cloud, file, true);
+}
+
+void MakeResConfig::MakeConfigPrefab() {
+    ScanLayers({"Prefab", "Prefab/ConfigPrefabApp.json", "Prefab/ConfigPrefabAppCommon.json", "ConfigPrefab.json", ""},
+               [this](const std::string& dir, const std::string& file, bool) { ScanPrefabFile(dir, file); });
 }
 
 void MakeResConfig::MakeConfigImage() {
-    std::string res = ResourceDir();
-    ScanImageFile(res + "/App/UI", res + "/ConfigData/Image/ImageResApp.json", false);
-    ScanImageFile(res + "/AppCommon/UI", res + "/ConfigData/Image/ImageResAppCommon.json", false);
-    std::string dir = ScriptResourcesDir() + "/UI";
-    ScanImageFile(dir, dir + "/ImageResDefault.json", false);
-    if (ResManager::isCloudRes()) {
-        std::string cloud = CloudDir();
-        std::string file = cloud + "/ImageResCloudRes.json";
-        Log::Debug("ImageResCloudRes filepathJson=" + file);
-        ScanImageFile(cloud, file, true);
-    }
+    ScanLayers({"UI", "Image/ImageResApp.json", "Image/ImageResAppCommon.json", "ImageResDefault.json",
+                "ImageResCloudRes.json"},
+               [this](const std::string& dir, const std::string& file, bool cloud) { ScanImageFile(dir, file, cloud); });
     for (const char* key : {"BtnCommon", "SettingCellBgYellow", "SettingCellBgOringe", "SettingCellBgBlue"})
         ImageRes::main().SetImageBoard(key, Vector4{24, 24, 24, 24});
 }
 
 void MakeResConfig::MakeConfigAudio() {
-    std::string res = ResourceDir();
-    ScanAudioFile(res + "/App/Audio", res + "/ConfigData/Audio/ConfigAudioApp.json", false);
-    ScanAudioFile(res + "/AppCommon/Audio", res + "/ConfigData/Audio/ConfigAudioAppCommon.json", false);
-    std::string dir = ScriptResourcesDir() + "/Audio";
-    ScanAudioFile(dir, dir + "/ConfigAudio.json", false);
-    if (ResManager::isCloudRes()) {
-        std::string cloud = CloudDir();
-        std::string file = cloud + "/AudioCloudRes.json";
-        Log::Debug("ImageResCloudRes filepathJson=" + file);
-        ScanAudioFile(cloud, file, true);
-    }
+    ScanLayers({"Audio", "Audio/ConfigAudioApp.json", "Audio/ConfigAudioAppCommon.json", "ConfigAudio.json",
+                "AudioCloudRes.json"},
+               [this](const std::string& dir, const std::string& file, bool cloud) { ScanAudioFile(dir, file, cloud); });
 }
 
 std::vector<std::pair<std::string, std::string>> MakeResConfig::Scan(const std::string& dir,

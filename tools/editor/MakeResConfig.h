@@ -9,6 +9,7 @@
 // This build keeps the framework's own resources in the resource folder
 // itself: the script resources folder (data folder + "/Script/Resources") is
 // used when it exists, else the resource folder stands in for it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,14 @@ public:
     static std::string CloudDir();
 
 private:
+    // One table's layers: the scanned folder below App/, AppCommon/ and the
+    // script resources, the files below ConfigData/ (app, app-common), the
+    // script layer's file in its folder, and the cloud file ("" for none).
+    struct LayerFiles {
+        std::string folder, app, appCommon, script, cloud;
+    };
+    using ScanOne = std::function<void(const std::string& dir, const std::string& file, bool isCloudRes)>;
+    void ScanLayers(const LayerFiles& files, const ScanOne& scan);
     // key -> value of every file of the given extensions, in extension order.
     std::vector<std::pair<std::string, std::string>> Scan(const std::string& dir,
                                                            const std::vector<std::string>& exts, bool isCloudRes);
