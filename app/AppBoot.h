@@ -19,7 +19,9 @@ struct AppOptions {
 };
 
 // Parses "--prefs F --data D --cache D --resources D --seed N --language N --dt S
-// --channel NAME --debug-overlays";
+// --channel NAME --common KEY=VALUE --debug-overlays"; --common (KEY:=JSON for
+// a JSON value) lays the value over that key of the common configuration file
+// at once.
 // leaves other arguments in `rest`. False with a message on a malformed option.
 bool ParseAppOptions(int argc, char** argv, AppOptions& opts, std::vector<std::string>& rest, std::string& error);
 
