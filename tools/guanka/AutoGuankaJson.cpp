@@ -1,5 +1,7 @@
 #include "tools/guanka/AutoGuankaJson.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
