@@ -33,8 +33,8 @@ protected:
         });
         server.OnGet("/text2audio", [this](const httplib::Request& req, httplib::Response& res) {
             audioQueries.push_back(req.params);
-            res.status = 200;
-            res.set_content(SilentMp3(20), "audio/mp3");
+            res.status = audioStatus;
+            res.set_content(audioBody, "audio/mp3");
         });
         ASSERT_TRUE(server.Start());
         Resource("ConfigData/config/config_common.json",
@@ -64,7 +64,8 @@ protected:
     AudioPlay* audio = nullptr;
     engine::GameObject* musicObj = nullptr;
     MusicBgPlay* music = nullptr;
-    int tokenStatus = 200;
+    int tokenStatus = 200, audioStatus = 200;
+    std::string audioBody = SilentMp3(20);
     std::string tokenBody = std::string(R"({"access_token":")") + kToken + R"(","expires_in":2592000})";
     std::vector<httplib::Params> tokenQueries, audioQueries;
 };
@@ -210,6 +211,33 @@ TEST_F(TTSTest, NoLogLineOrFileHoldsTheSecretOrTheToken) {
         }
     }
     EXPECT_GE(files, 1);  // the cached answer at least
+}
+
+TEST_F(TTSTest, AnAudioAnswerThatFailsOrIsNotMp3PlaysNothingAndTheNextTextStillPlays) {
+    struct Case {
+        int status;
+        std::string body;
+        const char* error;
+    };
+    const Case cases[] = {{404, "not found", "failed (status 404"},
+                          {200, R"({"err_no":502,"err_msg":"token invalid"})", "is not playable MP3 audio"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        audioStatus = c.status;
+        audioBody = c.body;
+        errors.clear();
+        size_t before = audioQueries.size();
+        EXPECT_TRUE(TTS::main().Speak("broken"));
+        ASSERT_TRUE(RunUntil([&] { return audioQueries.size() == before + 1; }));
+        ASSERT_TRUE(Quiet());
+        EXPECT_TRUE(SpeechPlays().empty());
+        EXPECT_TRUE(ErrorContains(c.error));
+        for (const std::string& line : errors) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
+    }
+    audioStatus = 200;
+    audioBody = SilentMp3(20);
+    EXPECT_TRUE(TTS::main().Speak("fine"));
+    ASSERT_TRUE(RunUntil([&] { return SpeechPlays().size() == 1; }));
 }
 
 TEST_F(TTSTest, AnUnconfiguredServiceSpeaksNothingWithOneLogLine) {
