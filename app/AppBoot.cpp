@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/KitSampleScenes.h"
+#include "app/PlatformSampleScene.h"
 #include "app/SampleScene.h"
 
 #include "engine/core/Application.h"
@@ -116,6 +117,7 @@ void BootApp(const AppOptions& opts) {
     if (!Engine::Get().HasScene("AppScene")) RegisterTemplateScene("AppScene", 0, "Scenes/AppScene");
     RegisterSampleScene(kSampleSceneIndex);
     RegisterKitSampleScenes();
+    RegisterPlatformSampleScene();
     RegisterBoardScenes();
     proto::RegisterPrototypeScene();
     RegisterKitDemoScene();

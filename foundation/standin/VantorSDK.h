@@ -1,6 +1,7 @@
 #pragma once
 // The tile game's host object. Until it lands it only carries the canvas
-// size and canvas that the UI kit falls back to when there is no scene root.
+// size and canvas that the UI kit falls back to when there is no scene root,
+// and counts the requests to drop its house-ad banner.
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
@@ -12,4 +13,7 @@ public:
     }
     engine::Vec2 sizeCanvas{0, 0};
     engine::Ref<engine::GameObject> uiCanvas;
+    // Requests to drop the house-ad banner (counted until the host lands).
+    int removeAdCount = 0;
+    void OnRemoveAd() { ++removeAdCount; }
 };
