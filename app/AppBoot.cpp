@@ -6,6 +6,7 @@
 
 #include "app/KitSampleScenes.h"
 #include "app/SampleScene.h"
+#include "app/samples/AdSampleRoot.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -99,6 +100,7 @@ void BootApp(const AppOptions& opts) {
     if (!Engine::Get().HasScene("AppScene")) RegisterTemplateScene("AppScene", 0, "Scenes/AppScene");
     RegisterSampleScene(kSampleSceneIndex);
     RegisterKitSampleScenes();
+    RegisterAdSampleScene();
     RegisterBoardScenes();
     proto::RegisterPrototypeScene();
     RegisterKitDemoScene();

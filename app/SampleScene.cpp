@@ -1,6 +1,6 @@
 #include "app/SampleScene.h"
 
-#include <nlohmann/json.hpp>
+#include "app/samples/SampleUi.h"
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -17,41 +17,11 @@
 #include "engine/ui/Text.h"
 
 using namespace engine;
+using sampleui::AddText;
+using sampleui::Sliced;
+using sampleui::UiNode;
 
 namespace {
-
-GameObject* UiNode(const char* name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pos, Vec2 size) {
-    auto* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->set_sizeDelta(size);
-    rt->set_anchoredPosition(pos);
-    return go;
-}
-
-Text* AddText(GameObject* go, const std::string& s, int size, Color c, TextAnchor a, const char* font = "Arial") {
-    auto* t = go->AddComponent<Text>();
-    t->text = s;
-    t->fontSize = size;
-    t->color = c;
-    t->alignment = a;
-    t->font = font;
-    return t;
-}
-
-// A nine-slice sprite with its border from UI/borders.json (left, bottom, right, top).
-std::shared_ptr<Sprite> Sliced(const char* path) {
-    auto tex = Resources::Load<Texture>(path);
-    if (!tex) return nullptr;
-    Border border;
-    auto text = Resources::LoadText("UI/borders");
-    auto j = nlohmann::json::parse(text.value_or("{}"), nullptr, false);
-    if (j.is_object() && j.contains(path) && j[path].is_array() && j[path].size() == 4) {
-        auto& b = j[path];
-        border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
-    }
-    return Sprite::Create(tex, {}, {0.5f, 0.5f}, Sprite::kDefaultPixelsPerUnit, border);
-}
 
 void SpriteAt(const char* name, const char* path, Vec3 pos, const char* layer, int order) {
     auto* go = GameObject::Create(name);

@@ -12,8 +12,21 @@ std::string JavaArg::ToString() const {
         case Kind::BoxedBool: return value ? "true" : "false";
         case Kind::Int:
         case Kind::BoxedInt: return std::to_string(value);
+        case Kind::Object: return "object";
     }
     return text;
+}
+
+JavaArg JavaArg::Object(const JavaObject& object) { return {Kind::Object, object.className(), object.id()}; }
+
+JavaResult JavaHost::CallStaticObject(const std::string& className, const std::string& method, const std::string&,
+                                      const JavaArgs&) {
+    throw JavaError("java.lang.UnsupportedOperationException: object results of " + className + "." + method);
+}
+
+JavaResult JavaHost::CallMethod(JavaObjectId, const std::string& method, JavaReturn, const JavaArgs&,
+                                const std::string&) {
+    throw JavaError("java.lang.UnsupportedOperationException: object calls (" + method + ")");
 }
 
 namespace {
@@ -69,6 +82,17 @@ std::shared_ptr<std::vector<unsigned char>> JavaClass::CallStaticBytes(const std
     JavaResult r = Call(method, JavaReturn::Bytes, args);
     if (r.isNull) return nullptr;
     return std::make_shared<std::vector<unsigned char>>(std::move(r.bytes));
+}
+
+JavaObject JavaClass::CallStaticObject(const std::string& method, const std::string& returnClass,
+                                       const JavaArgs& args) {
+    JavaResult r = host_->CallStaticObject(name_, method, returnClass, args);
+    return JavaObject(host_, r.object, returnClass);
+}
+
+JavaObject JavaClass::StaticObject(const std::string& className, const std::string& method,
+                                   const std::string& returnClass, const JavaArgs& args) {
+    return JavaClass(className).CallStaticObject(method, returnClass, args);
 }
 
 std::string JavaClass::StaticString(const std::string& className, const std::string& method, const JavaArgs& args) {

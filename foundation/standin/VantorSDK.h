@@ -12,4 +12,6 @@ public:
     }
     engine::Vec2 sizeCanvas{0, 0};
     engine::Ref<engine::GameObject> uiCanvas;
+    // After a remove-ad purchase: there is no house-ad banner to close yet.
+    void OnRemoveAd() {}
 };

@@ -240,4 +240,34 @@ TEST_F(AdKitCommonTest, ScriptedRepliesReachTheControllerOnTheNextFrame) {
     EXPECT_EQ(results, (std::vector<std::string>{"video 1 advideo", "action 1"}));
 }
 
+// On huawei, interstitials stay off while the day of use (1 on the first
+// day) is at most adinsertNoadDay; other channels ignore the rule.
+TEST_F(AdKitCommonTest, HuaweiDayRuleHoldsInterstitialsOnTheFirstDays) {
+    struct Case {
+        const char* channel;
+        int noadDay, day;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"huawei", 1, 0, false}, {"huawei", 1, 1, true}, {"huawei", 0, 0, true}, {"xiaomi", 5, 0, true},
+    };
+    for (auto& c : cases) {
+        host().SetAsset("GameData/common/channel.json", std::string("{\"channel_android\":\"") + c.channel + "\"}");
+        Config::ResetMain();
+        engine::Preferences::DeleteAll();
+        Review(true);
+        At(0);
+        Common::GetDayIndexOfUse();  // the first day starts now
+        At(c.day * 86400 + 60);
+        AdInsert::tickPre = -1;
+        ad->adinsertNoadDay = c.noadDay;
+        host().ClearCalls();
+        ad->InitAdInsert();
+        ad->ShowAdInsert(100);
+        bool shown = false;
+        for (auto& call : AdCalls()) shown = shown || call == "AdInsertCommon.adIndsert_show";
+        EXPECT_EQ(shown, c.shows) << c.channel << " noadDay " << c.noadDay << " day " << c.day + 1;
+    }
+}
+
 }  // namespace
