@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 
 using namespace engine;
+using sampleui::AddSlicedImage;
 using sampleui::AddText;
 using sampleui::Sliced;
 using sampleui::UiNode;
@@ -49,29 +50,19 @@ void BuildSample() {
     SpriteAt("IconHover", "Sprite/fruits/6", {1.0f, 3.04f, 9}, "Hover", 1);
     SpriteAt("Shadow", "Sprite/Tile/tile_shadow", {-1.0f, 3.0f, 0}, "Floor1", 2);
 
-    auto* canvasObj = GameObject::Create("Canvas");
-    canvasObj->AddComponent<RectTransform>();
-    canvasObj->AddComponent<Canvas>();
-    auto* scaler = canvasObj->AddComponent<CanvasScaler>();
-    scaler->set_uiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->set_referenceResolution({1080, 1920});
-    scaler->set_matchWidthOrHeight(0);
+    auto* canvasObj = sampleui::PortraitCanvas();
 
     auto* title = UiNode("Title", canvasObj, {0.5f, 1}, {0.5f, 1}, {0, -160}, {900, 120});
     AddText(title, "Tile Match 方块消消乐", 72, Color::Bytes(0x3A, 0x2A, 0x1A), TextAnchor::MiddleCenter, "Comfortaa");
 
     auto* panel = UiNode("Panel", canvasObj, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -330}, {900, 900});
-    auto* panelImg = panel->AddComponent<Image>();
-    panelImg->sprite = Sliced("UI/PanelCream");
-    panelImg->type = Image::Type::Sliced;
+    AddSlicedImage(panel, "UI/PanelCream");
 
     auto* heading = UiNode("Heading", panel, {0.5f, 1}, {0.5f, 1}, {0, -90}, {800, 90});
     AddText(heading, "Level 12  第12关", 56, Color::Bytes(0x7A, 0x4A, 0x10), TextAnchor::MiddleCenter);
 
     auto* barBg = UiNode("BarBg", panel, {0.5f, 1}, {0.5f, 1}, {0, -200}, {720, 60});
-    auto* barBgImg = barBg->AddComponent<Image>();
-    barBgImg->sprite = Sliced("UI/BarBg");
-    barBgImg->type = Image::Type::Sliced;
+    AddSlicedImage(barBg, "UI/BarBg");
     auto* fill = UiNode("BarFill", barBg, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto* fillImg = fill->AddComponent<Image>();
     fillImg->sprite = Sliced("UI/BarFill");

@@ -18,6 +18,7 @@
 #include "platform/ads/UIAdNative.h"
 
 using namespace engine;
+using sampleui::AddSlicedImage;
 using sampleui::AddText;
 using sampleui::Sliced;
 using sampleui::UiNode;
@@ -78,13 +79,7 @@ void Build() {
     auto* cam = camObj->AddComponent<Camera>();
     cam->orthographicSize = 10;
     cam->backgroundColor = Color::Bytes(0x8F, 0xD3, 0xFF);
-    auto* canvas = GameObject::Create("Canvas", root);
-    canvas->AddComponent<RectTransform>();
-    canvas->AddComponent<Canvas>();
-    auto* scaler = canvas->AddComponent<CanvasScaler>();
-    scaler->set_uiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->set_referenceResolution({1080, 1920});
-    scaler->set_matchWidthOrHeight(0);
+    auto* canvas = sampleui::PortraitCanvas(root);
     auto* world = GameObject::Create("MainWorld", root);
     world->AddComponent<RectTransform>();
     auto* sample = root->AddComponent<AdSampleRoot>();
@@ -105,9 +100,7 @@ void AdSampleRoot::RunApp() {
     auto* screen = UiNode("Screen", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
 
     auto* panel = UiNode("Panel", screen, {0.5f, 1}, {0.5f, 1}, {0, -720}, {920, 1320});
-    auto* panelImg = panel->AddComponent<Image>();
-    panelImg->sprite = Sliced("UI/PanelCream");
-    panelImg->type = Image::Type::Sliced;
+    AddSlicedImage(panel, "UI/PanelCream");
 
     auto* title = UiNode("Title", panel, {0.5f, 1}, {0.5f, 1}, {0, -100}, {820, 110});
     AddText(title, Say("AD_SAMPLE_TITLE"), 72, kInk, TextAnchor::MiddleCenter, "Comfortaa");
@@ -118,9 +111,7 @@ void AdSampleRoot::RunApp() {
     float y = -345;
     for (const Kind& k : kKinds) {
         auto* b = UiNode(k.name, panel, {0.5f, 1}, {0.5f, 1}, {0, y}, {680, 140});
-        auto* img = b->AddComponent<Image>();
-        img->sprite = Sliced(k.sprite);
-        img->type = Image::Type::Sliced;
+        AddSlicedImage(b, k.sprite);
         auto* button = b->AddComponent<Button>();
         const char* name = k.name;
         Ref<AdSampleRoot> self(this);
@@ -135,9 +126,7 @@ void AdSampleRoot::RunApp() {
     // The native ad's placeholder view, shown once a native ad is asked for.
     auto* native = UiNode("NativeAd", screen, {0.5f, 0}, {0.5f, 0}, {0, 40}, {920, 150});
     native->GetComponent<RectTransform>()->set_pivot({0.5f, 0});
-    auto* nativeImg = native->AddComponent<Image>();
-    nativeImg->sprite = Sliced("UI/PanelCream");
-    nativeImg->type = Image::Type::Sliced;
+    auto* nativeImg = AddSlicedImage(native, "UI/PanelCream");
     native->AddComponent<UIAdNative>()->image = Ref<Image>(nativeImg);
     AddText(UiNode("Label", native, {0, 0}, {1, 1}, {0, 0}, {-40, 0}), Say("AD_SAMPLE_NATIVE_VIEW"), 40, kInk,
             TextAnchor::MiddleCenter);

@@ -4,6 +4,8 @@
 
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace engine;
@@ -40,6 +42,24 @@ std::shared_ptr<Sprite> Sliced(const char* path) {
         border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
     }
     return Sprite::Create(tex, {}, {0.5f, 0.5f}, Sprite::kDefaultPixelsPerUnit, border);
+}
+
+Image* AddSlicedImage(GameObject* go, const char* path) {
+    auto* img = go->AddComponent<Image>();
+    img->sprite = Sliced(path);
+    img->type = Image::Type::Sliced;
+    return img;
+}
+
+GameObject* PortraitCanvas(GameObject* parent) {
+    auto* canvas = GameObject::Create("Canvas", parent);
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->set_uiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->set_referenceResolution({1080, 1920});
+    scaler->set_matchWidthOrHeight(0);
+    return canvas;
 }
 
 }  // namespace sampleui

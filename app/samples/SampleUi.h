@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace sampleui {
@@ -16,5 +17,9 @@ engine::Text* AddText(engine::GameObject* go, const std::string& s, int size, en
                       const char* font = "Arial");
 // A nine-slice sprite with its border from UI/borders.json (left, bottom, right, top).
 std::shared_ptr<engine::Sprite> Sliced(const char* path);
+// An image on `go` drawing that nine-slice sprite.
+engine::Image* AddSlicedImage(engine::GameObject* go, const char* path);
+// A screen-space canvas scaled from the portrait 1080 x 1920 by width.
+engine::GameObject* PortraitCanvas(engine::GameObject* parent = nullptr);
 
 }  // namespace sampleui

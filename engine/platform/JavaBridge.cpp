@@ -17,6 +17,11 @@ std::string JavaArg::ToString() const {
     return text;
 }
 
+std::shared_ptr<std::vector<unsigned char>> JavaResult::TakeBytes() {
+    if (isNull) return nullptr;
+    return std::make_shared<std::vector<unsigned char>>(std::move(bytes));
+}
+
 JavaArg JavaArg::Object(const JavaObject& object) { return {Kind::Object, object.className(), object.id()}; }
 
 JavaResult JavaHost::CallStaticObject(const std::string& className, const std::string& method, const std::string&,
@@ -65,8 +70,7 @@ JavaResult JavaClass::Call(const std::string& method, JavaReturn ret, const Java
 void JavaClass::CallStatic(const std::string& method, const JavaArgs& args) { Call(method, JavaReturn::Void, args); }
 
 std::string JavaClass::CallStaticString(const std::string& method, const JavaArgs& args) {
-    JavaResult r = Call(method, JavaReturn::Text, args);
-    return r.isNull ? std::string() : r.text;
+    return Call(method, JavaReturn::Text, args).TextOrEmpty();
 }
 
 int JavaClass::CallStaticInt(const std::string& method, const JavaArgs& args) {
@@ -79,9 +83,7 @@ bool JavaClass::CallStaticBool(const std::string& method, const JavaArgs& args) 
 
 std::shared_ptr<std::vector<unsigned char>> JavaClass::CallStaticBytes(const std::string& method,
                                                                        const JavaArgs& args) {
-    JavaResult r = Call(method, JavaReturn::Bytes, args);
-    if (r.isNull) return nullptr;
-    return std::make_shared<std::vector<unsigned char>>(std::move(r.bytes));
+    return Call(method, JavaReturn::Bytes, args).TakeBytes();
 }
 
 JavaObject JavaClass::CallStaticObject(const std::string& method, const std::string& returnClass,

@@ -55,6 +55,11 @@ struct JavaResult {
     std::vector<unsigned char> bytes; // Bytes
     bool isNull = false;              // a null text, array or object
     JavaObjectId object = 0;          // Object: the new reference, 0 for null
+
+    // The text, "" for a null text.
+    std::string TextOrEmpty() const { return isNull ? std::string() : text; }
+    // The bytes moved out, null for a null array.
+    std::shared_ptr<std::vector<unsigned char>> TakeBytes();
 };
 
 class JavaError : public std::runtime_error {

@@ -38,8 +38,7 @@ JavaResult JavaObject::Invoke(const std::string& method, JavaReturn ret, const J
 void JavaObject::Call(const std::string& method, const JavaArgs& args) { Invoke(method, JavaReturn::Void, args); }
 
 std::string JavaObject::CallString(const std::string& method, const JavaArgs& args) {
-    JavaResult r = Invoke(method, JavaReturn::Text, args);
-    return r.isNull ? std::string() : r.text;
+    return Invoke(method, JavaReturn::Text, args).TextOrEmpty();
 }
 
 int JavaObject::CallInt(const std::string& method, const JavaArgs& args) {
@@ -51,9 +50,7 @@ bool JavaObject::CallBool(const std::string& method, const JavaArgs& args) {
 }
 
 std::shared_ptr<std::vector<unsigned char>> JavaObject::CallBytes(const std::string& method, const JavaArgs& args) {
-    JavaResult r = Invoke(method, JavaReturn::Bytes, args);
-    if (r.isNull) return nullptr;
-    return std::make_shared<std::vector<unsigned char>>(std::move(r.bytes));
+    return Invoke(method, JavaReturn::Bytes, args).TakeBytes();
 }
 
 JavaObject JavaObject::CallObject(const std::string& method, const std::string& returnClass, const JavaArgs& args) {
