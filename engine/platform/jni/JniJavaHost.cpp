@@ -174,7 +174,39 @@ void JNICALL NativeSend(JNIEnv* env, jclass, jstring objectName, jstring method,
 
 }  // namespace
 
-JniJavaHost::JniJavaHost(JavaVM* vm) : vm_(vm) {}
+JniJavaHost::JniJavaHost(JavaVM* vm, const std::string& anchorClass) : vm_(vm) {
+    if (anchorClass.empty()) return;
+    JNIEnv* env = Env();
+    LocalFrame frame(env, 8);
+    jclass anchor = env->FindClass(Slashed(anchorClass).c_str());
+    jclass classClass = env->FindClass("java/lang/Class");
+    jclass loaderClass = env->FindClass("java/lang/ClassLoader");
+    if (!anchor || !classClass || !loaderClass) {
+        env->ExceptionClear();
+        Log::Warning("jni: no class " + anchorClass + ": classes are found through JNI only");
+        return;
+    }
+    jmethodID getLoader = env->GetMethodID(classClass, "getClassLoader", "()Ljava/lang/ClassLoader;");
+    loadClass_ = env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+    jobject loader = getLoader && loadClass_ ? env->CallObjectMethod(anchor, getLoader) : nullptr;
+    if (env->ExceptionCheck()) env->ExceptionClear();
+    if (loader) loader_ = env->NewGlobalRef(loader);
+}
+
+jclass JniJavaHost::FindClass(JNIEnv* env, const std::string& className) {
+    jclass cls = env->FindClass(Slashed(className).c_str());
+    if (cls) return cls;
+    env->ExceptionClear();
+    if (!loader_) return nullptr;
+    jstring name = NewText(env, className);
+    auto viaLoader = static_cast<jclass>(env->CallObjectMethod(loader_, loadClass_, name));
+    env->DeleteLocalRef(name);
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+        return nullptr;
+    }
+    return viaLoader;
+}
 
 JniJavaHost::~JniJavaHost() {
     JNIEnv* env = nullptr;
@@ -182,6 +214,7 @@ JniJavaHost::~JniJavaHost() {
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto& [name, ref] : classes_) env->DeleteGlobalRef(ref.cls);
     for (auto& [id, obj] : objects_) env->DeleteGlobalRef(obj);
+    if (loader_) env->DeleteGlobalRef(loader_);
 }
 
 JNIEnv* JniJavaHost::Env() {
@@ -227,11 +260,8 @@ bool JniJavaHost::OpenClass(const std::string& className) {
             return true;
         }
     }
-    jclass local = env->FindClass(Slashed(className).c_str());
-    if (!local) {
-        env->ExceptionClear();
-        return false;
-    }
+    jclass local = FindClass(env, className);
+    if (!local) return false;
     auto global = static_cast<jclass>(env->NewGlobalRef(local));
     env->DeleteLocalRef(local);
     std::lock_guard<std::mutex> lock(mutex_);
@@ -346,8 +376,7 @@ JavaResult JniJavaHost::StaticCall(const std::string& className, const std::stri
         std::lock_guard<std::mutex> lock(mutex_);
         if (auto it = classes_.find(className); it != classes_.end()) cls = it->second.cls;
     }
-    if (!cls) cls = env->FindClass(Slashed(className).c_str());  // a host used without JavaClass
-    ThrowIfPending(env, "java.lang.NoClassDefFoundError: " + className);
+    if (!cls) cls = FindClass(env, className);  // a host used without JavaClass
     if (!cls) throw JavaError("java.lang.NoClassDefFoundError: " + className);
     return Invoke(env, cls, nullptr, className, method, ret, args, returnClass);
 }
@@ -391,9 +420,8 @@ void JniJavaHost::ReleaseObject(JavaObjectId object) {
 bool JniJavaHost::RegisterReplies(const std::string& className) {
     JNIEnv* env = Env();
     LocalFrame frame(env, 4);
-    jclass cls = env->FindClass(Slashed(className).c_str());
+    jclass cls = FindClass(env, className);
     if (!cls) {
-        env->ExceptionClear();
         Log::Error("jni: no reply class " + className);
         return false;
     }

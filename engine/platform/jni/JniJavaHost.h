@@ -32,8 +32,12 @@ public:
     static constexpr const char* kReplyClass = "com.vantor.common.NativeMessage";
 
     // `vm` must outlive the host. Threads the host is called on are attached
-    // to it when they are not yet (and detached when they end).
-    explicit JniJavaHost(JavaVM* vm);
+    // to it when they are not yet (and detached when they end). A thread the
+    // engine attached itself finds only the system's classes through JNI, so
+    // the host keeps the class loader of `anchorClass` (looked up now, on a
+    // thread that sees the app's classes) and asks it for any class JNI
+    // does not find; blank: no such fallback.
+    explicit JniJavaHost(JavaVM* vm, const std::string& anchorClass = kReplyClass);
     ~JniJavaHost() override;
 
     bool OpenClass(const std::string& className) override;
@@ -59,12 +63,16 @@ public:
 
 private:
     JNIEnv* Env();
+    // A local reference to the class, or null (no exception left pending).
+    jclass FindClass(JNIEnv* env, const std::string& className);
     JavaResult StaticCall(const std::string& className, const std::string& method, JavaReturn ret,
                           const JavaArgs& args, const std::string& returnClass);
     JavaResult Invoke(JNIEnv* env, jclass cls, jobject target, const std::string& what, const std::string& method,
                       JavaReturn ret, const JavaArgs& args, const std::string& returnClass);
 
     JavaVM* vm_;
+    jobject loader_ = nullptr;      // global reference, or null
+    jmethodID loadClass_ = nullptr;  // ClassLoader.loadClass(String)
     mutable std::mutex mutex_;
     struct OpenRef {
         jclass cls = nullptr;
