@@ -4,6 +4,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "foundation/AudioCache.h"
+#include "foundation/AudioPlay.h"
 #include "foundation/FoundationTestSupport.h"
 #include "foundation/Device.h"
 #include "foundation/Platform2.h"
@@ -268,6 +272,23 @@ TEST_F(AdKitCommonTest, HuaweiDayRuleHoldsInterstitialsOnTheFirstDays) {
         for (auto& call : AdCalls()) shown = shown || call == "AdInsertCommon.adIndsert_show";
         EXPECT_EQ(shown, c.shows) << c.channel << " noadDay " << c.noadDay << " day " << c.day + 1;
     }
+}
+
+TEST_F(AdKitCommonTest, StartedVideoPausesTheFrameworkSound) {
+    namespace fs = std::filesystem;
+    fs::path clip = root / "Resources/AppCommon/Audio/BtnClick.ogg";
+    fs::create_directories(clip.parent_path());
+    fs::copy_file(fs::path(TM_SOURCE_DIR) / "resources/Resources/AppCommon/Audio/BtnClick.ogg", clip);
+    engine::Resources::ClearCache();
+    auto* sound = ad->gameObject()->AddComponent<AudioPlay>();
+    sound->audioSource->set_clip(AudioCache::main().Load("AppCommon/Audio/BtnClick"));
+    sound->audioSource->Play();
+    ASSERT_TRUE(sound->audioSource->isPlaying());
+    ad->ShowAdVideo(false);
+    Reply("AdVideoDidStart");
+    EXPECT_FALSE(sound->audioSource->isPlaying());
+    EXPECT_TRUE(sound->audioSource->isPaused());
+    AudioCache::main().DestoryAllItem();
 }
 
 }  // namespace
