@@ -7,6 +7,7 @@
 #include "app/KitSampleScenes.h"
 #include "app/PlatformSampleScene.h"
 #include "app/SampleScene.h"
+#include "app/samples/AdSampleRoot.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -117,7 +118,11 @@ void BootApp(const AppOptions& opts) {
     if (!Engine::Get().HasScene("AppScene")) RegisterTemplateScene("AppScene", 0, "Scenes/AppScene");
     RegisterSampleScene(kSampleSceneIndex);
     RegisterKitSampleScenes();
+<<<<<<< HEAD
     RegisterPlatformSampleScene();
+=======
+    RegisterAdSampleScene();
+>>>>>>> s2
     RegisterBoardScenes();
     proto::RegisterPrototypeScene();
     RegisterKitDemoScene();

@@ -14,6 +14,7 @@ PACKAGES=(
   fonts-wqy-microhei fonts-comfortaa fonts-liberation2
   xvfb xauth
   python3 libx11-6 libxtst6
+  default-jdk-headless  # javac and libjvm for the JNI bridge test
 )
 
 missing=()

@@ -13,7 +13,8 @@ public:
     }
     engine::Vec2 sizeCanvas{0, 0};
     engine::Ref<engine::GameObject> uiCanvas;
-    // Requests to drop the house-ad banner (counted until the host lands).
+    // After a remove-ad purchase: drops the house-ad banner (there is none
+    // yet; the requests are counted).
     int removeAdCount = 0;
     void OnRemoveAd() { ++removeAdCount; }
 };
