@@ -118,11 +118,8 @@ void BootApp(const AppOptions& opts) {
     if (!Engine::Get().HasScene("AppScene")) RegisterTemplateScene("AppScene", 0, "Scenes/AppScene");
     RegisterSampleScene(kSampleSceneIndex);
     RegisterKitSampleScenes();
-<<<<<<< HEAD
     RegisterPlatformSampleScene();
-=======
     RegisterAdSampleScene();
->>>>>>> s2
     RegisterBoardScenes();
     proto::RegisterPrototypeScene();
     RegisterKitDemoScene();
