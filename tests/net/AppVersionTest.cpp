@@ -192,6 +192,23 @@ TEST_F(AppVersionTest, DatedChannelsFinishAtTheBoundarySecond) {
     EXPECT_EQ(Flag(), 0);
     Setup("oppo", 0);
     EXPECT_FALSE(AppVersion::isAutoCheckFinish());
+
+    // Every dated build, one second before and at the boundary.
+    struct Case {
+        const char* name;
+        bool* flag;
+    } cases[] = {{"kuaishou", &Platform2::iskuaishou},
+                 {"byte", &Platform2::isbyte},
+                 {"vivo_miniprogram", &Platform2::isMiniprogam_vivo},
+                 {"h5_4399", &Platform2::ish5_4399}};
+    for (auto& c : cases) {
+        *c.flag = true;
+        engine::Clock::SetVirtualIso("2022-12-06T10:30:53", 0);
+        EXPECT_FALSE(AppVersion::isAutoCheckFinish()) << c.name;
+        engine::Clock::SetVirtualIso("2022-12-06T10:30:54", 0);
+        EXPECT_TRUE(AppVersion::isAutoCheckFinish()) << c.name;
+        *c.flag = false;
+    }
 }
 
 TEST_F(AppVersionTest, TapTapBlankVersionEndsReviewForALaterVersion) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +12,7 @@
 #include "foundation/AppSceneBase.h"
 #include "foundation/Common.h"
 #include "net/HttpLog.h"
+#include "net/HttpRequestRunner.h"
 #include "net/MD5VantorSDK.h"
 
 namespace {
@@ -34,6 +36,9 @@ protected:
         server.OnGet("/s301", [](const httplib::Request&, httplib::Response& res) {
             res.status = 301;
             res.set_header("Location", "/list");
+        });
+        server.OnPost("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.body + "|" + req.get_header_value("Content-Type"), "text/plain");
         });
         ASSERT_TRUE(server.Start());
     }
@@ -248,6 +253,39 @@ TEST_F(HttpRequestTest, ASceneLoadTakesTheRunnerAndAbortsItsTransfer) {
     Frames(10);
     EXPECT_EQ(a.calls, 0);
     EXPECT_EQ(engine::WebRequest::inFlight(), 0);
+}
+
+TEST_F(HttpRequestTest, PostsSendTheirBodyAsItIs) {
+    std::vector<std::string> got;
+    auto record = [&](bool ok, const HttpBytes& b) { got.push_back(std::string(ok ? "ok " : "fail ") + b.value_or("-")); };
+    HttpManager::main()->Post(server.base() + "/echo", std::string("raw\0bytes", 9), record);
+    HttpManager::main()->Post(server.base() + "/s404", "x", record);
+    EXPECT_TRUE(HttpObjectExists());
+    ASSERT_TRUE(RunUntil([&] { return got.size() == 2; }));
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::string>{"fail -", std::string("ok raw\0bytes|application/octet-stream", 37)}));
+    Frames(2);
+    EXPECT_FALSE(HttpObjectExists());
+
+    // WebRequestPost: the text with its content type; (false, the error) on a
+    // failure; the runner's object stays.
+    auto* runner = host->AddComponent<HttpRequestRunner>();
+    std::vector<std::pair<bool, std::string>> posts;
+    auto post = [&](const std::string& url) {
+        runner->StartRoutine(runner->WebRequestPost(url, "{\"a\":1}", "application/json",
+                                                    [&](bool ok, const std::string& t) { posts.push_back({ok, t}); }));
+    };
+    post(server.base() + "/echo");
+    post(server.base() + "/s404");
+    post("http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/echo");
+    ASSERT_TRUE(RunUntil([&] { return posts.size() == 3; }));
+    std::sort(posts.begin(), posts.end());
+    EXPECT_FALSE(posts[0].first);
+    EXPECT_FALSE(posts[0].second.empty());
+    EXPECT_FALSE(posts[1].first);
+    EXPECT_FALSE(posts[1].second.empty());
+    EXPECT_EQ(posts[2], (std::pair<bool, std::string>{true, "{\"a\":1}|application/json"}));
+    EXPECT_TRUE(runner->alive());
 }
 
 TEST(HttpLogTest, SecretsInAddressesAreRedacted) {
