@@ -14,8 +14,8 @@ bool IsSecretName(const std::string& name) {
         std::string t = tail;
         return n.size() >= t.size() && n.compare(n.size() - t.size(), t.size(), t) == 0;
     };
-    return n == "sign" || n == "signature" || endsWith("token") || endsWith("secret") || n == "authorization" ||
-           n == "password" || n == "key" || n == "api_key" || n == "apikey";
+    return n == "sign" || n == "signature" || n == "tok" || endsWith("token") || endsWith("secret") ||
+           n == "authorization" || n == "password" || n == "key" || n == "api_key" || n == "apikey";
 }
 
 std::string RedactUrl(const std::string& url) {
