@@ -72,6 +72,7 @@ bool DesktopJavaHost::OpenClass(const std::string& className) {
     bool known = KnownClasses().count(className) > 0;
     for (auto& [k, v] : answers_) known = known || k.first == className;
     for (auto& [k, v] : failures_) known = known || k.first == className;
+    known = known && !missing_.count(className);
     if (known) ++open_;
     return known;
 }
@@ -233,6 +234,12 @@ void DesktopJavaHost::SetFailure(const std::string& className, const std::string
     failures_[{className, method}] = message;
 }
 
+void DesktopJavaHost::SetClassMissing(const std::string& className, bool missing) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (missing) missing_.insert(className);
+    else missing_.erase(className);
+}
+
 void DesktopJavaHost::SetAsset(const std::string& path, std::optional<std::string> content) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (content) assets_[path] = std::move(*content);
@@ -251,6 +258,7 @@ void DesktopJavaHost::Reset() {
     replies_.clear();
     answers_.clear();
     failures_.clear();
+    missing_.clear();
     assets_.clear();
     objectAnswers_.clear();
     databases_.Clear();

@@ -46,6 +46,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,9 @@ public:
     void SetAnswer(const std::string& className, const std::string& method, const std::string& value);
     // Makes the method throw with this message.
     void SetFailure(const std::string& className, const std::string& method, const std::string& message);
+    // Makes a class, known or not, missing (NoClassDefFoundError) until
+    // called again with false, as on a device whose Java layer lacks it.
+    void SetClassMissing(const std::string& className, bool missing);
     // A packaged asset as the Java side would see it; nullopt removes it again.
     void SetAsset(const std::string& path, std::optional<std::string> content);
     // A scripted reply: after each call of that method, the message `message`
@@ -89,7 +93,8 @@ public:
     // The answers of the fake object `objectName`'s method, one per call;
     // the last repeats. An empty list removes them.
     void SetObjectAnswers(const std::string& objectName, const std::string& method, std::vector<std::string> values);
-    // Drops the set answers, failures, replies, assets, the databases and the record.
+    // Drops the set answers, failures, missing classes, replies, assets, the
+    // databases and the record.
     void Reset();
 
     std::vector<Call> calls() const;
@@ -120,6 +125,7 @@ private:
     std::map<std::pair<std::string, std::string>, std::string> answers_;
     std::map<std::pair<std::string, std::string>, std::string> failures_;
     std::map<std::string, std::string> assets_;
+    std::set<std::string> missing_;
     struct Reply {
         std::string objectName, message, text;
     };

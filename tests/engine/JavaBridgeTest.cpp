@@ -158,6 +158,11 @@ TEST_F(JavaBridgeTest, PlatformClassesTakeVoidCalls) {
         EXPECT_THROW(JavaClass::StaticString(cls, "getState"), JavaError) << cls;
         EXPECT_EQ(host().CallsOf(cls, "SetObjectInfo").size(), 1u) << cls;
     }
+    // A device whose Java layer lacks one of them.
+    host().SetClassMissing("com.vantor.common.IAPCommon", true);
+    EXPECT_THROW(JavaClass::Static("com.vantor.common.IAPCommon", "StartBuy"), JavaError);
+    host().SetClassMissing("com.vantor.common.IAPCommon", false);
+    EXPECT_NO_THROW(JavaClass::Static("com.vantor.common.IAPCommon", "StartBuy"));
     EXPECT_EQ(host().openHandles(), 0);
 }
 
@@ -167,7 +172,9 @@ TEST_F(JavaBridgeTest, PlatformClassesTakeVoidCalls) {
 TEST_F(JavaBridgeTest, DatabaseHostAnswersThroughSqlite) {
     const char* dbHost = "com.vantor.common.DBInterfaceHost";
     JavaClass cls(dbHost);
-    auto open = [&] { return cls.CallStaticObject("OpenDB", "android.database.sqlite.SQLiteDatabase", {JavaArg::Text("a.db")}); };
+    auto open = [&] {
+        return cls.CallStaticObject("OpenDB", "android.database.sqlite.SQLiteDatabase", {JavaArg::Text("a.db")});
+    };
     auto stmt = [](const JavaObject& db, const char* sql, std::vector<const char*> values = {}) {
         JavaArgs args{JavaArg::Object(db), JavaArg::Text(sql)};
         for (const char* v : values) args.push_back(JavaArg::Text(v));
@@ -179,7 +186,8 @@ TEST_F(JavaBridgeTest, DatabaseHostAnswersThroughSqlite) {
         cls.CallStatic("ExecSQL", stmt(db, "INSERT INTO t VALUES (?, ?), (?, NULL)", {"1", "ann", "2"}));
     }
     JavaObject db = open();  // the same file name: the same data
-    JavaObject rows = cls.CallStaticObject("Query", "android.database.Cursor", stmt(db, "SELECT name FROM t ORDER BY id"));
+    JavaObject rows =
+        cls.CallStaticObject("Query", "android.database.Cursor", stmt(db, "SELECT name FROM t ORDER BY id"));
     EXPECT_EQ(rows.CallInt("getCount"), 2);
     EXPECT_EQ(rows.CallInt("getColumnIndex", {JavaArg::Text("name")}), 0);
     EXPECT_EQ(rows.CallInt("getColumnIndex", {JavaArg::Text("id")}), -1);
@@ -204,12 +212,14 @@ TEST_F(JavaBridgeTest, DatabaseHostAnswersThroughSqlite) {
         {"too many values", stmt(db, "SELECT * FROM t", {"1"})},
         {"no database", {JavaArg::Object(JavaObject()), JavaArg::Text("SELECT 1")}},
     };
-    for (auto& c : failing) EXPECT_THROW(cls.CallStaticObject("Query", "android.database.Cursor", c.args), JavaError) << c.what;
+    for (auto& c : failing)
+        EXPECT_THROW(cls.CallStaticObject("Query", "android.database.Cursor", c.args), JavaError) << c.what;
     EXPECT_EQ(host().openObjects(), 2);  // the database and the closed cursor: failed queries leave none
     rows.Release();
     db.Release();
     EXPECT_EQ(host().openObjects(), 0);
-    EXPECT_EQ(host().CallsOf(dbHost, "Query")[0].args, (std::vector<std::string>{"@db", "SELECT name FROM t ORDER BY id"}));
+    EXPECT_EQ(host().CallsOf(dbHost, "Query")[0].args,
+              (std::vector<std::string>{"@db", "SELECT name FROM t ORDER BY id"}));
 }
 
 }  // namespace

@@ -65,6 +65,15 @@ Lines JavaLines() {
     return out;
 }
 
+// The lines of a record that start with one of `prefixes`.
+Lines LinesStarting(const Lines& all, std::initializer_list<const char*> prefixes) {
+    Lines out;
+    for (auto& l : all)
+        if (std::any_of(prefixes.begin(), prefixes.end(), [&](const char* p) { return l.rfind(p, 0) == 0; }))
+            out.push_back(l);
+    return out;
+}
+
 TEST(JniJavaHostSignature, FollowsTheArgumentsAndTheDeclaredReturn) {
     struct Case {
         JavaArgs args;
@@ -308,11 +317,7 @@ protected:
         return results;
     }
     static Lines AdLines(const Lines& all) {
-        Lines out;
-        for (auto& l : all)
-            if (l.rfind("com.vantor.common.Ad", 0) == 0 || l.rfind("com.vantor.common.CommonAd", 0) == 0)
-                out.push_back(l);
-        return out;
+        return LinesStarting(all, {"com.vantor.common.Ad", "com.vantor.common.CommonAd"});
     }
 };
 
@@ -357,7 +362,8 @@ protected:
         Resource("ConfigData/config/config_android.json",
                  R"({"APPID":{"xiaomi":"X1"},
                      "SHARE":{"umeng":{"id":"U1","key":"UK"},
-                              "platform":[{"source":"weixin","id":"wx1","key":"wk"},{"source":"qq","id":"0","key":"0"}]}})");
+                              "platform":[{"source":"weixin","id":"wx1","key":"wk"},
+                                          {"source":"qq","id":"0","key":"0"}]}})");
     }
     void TearDown() override {
         Vantor::Game::IAP::ResetMain();
@@ -383,11 +389,7 @@ protected:
         share.ShareText("weixin", "silent on Android", "");
     }
     static Lines PlatformLines(const Lines& all) {
-        Lines out;
-        for (auto& l : all)
-            if (l.rfind("com.vantor.common.IAPCommon\t", 0) == 0 || l.rfind("com.vantor.common.Share\t", 0) == 0)
-                out.push_back(l);
-        return out;
+        return LinesStarting(all, {"com.vantor.common.IAPCommon\t", "com.vantor.common.Share\t"});
     }
 };
 
@@ -409,8 +411,9 @@ TEST_F(JniPlatformRecordTest, ThePurchaseAndShareCallsThroughTheJniHostEqualTheD
                             "com.vantor.common.IAPCommon\tStartBuy\tnoad\tfalse"};
     ASSERT_GE(deskRecord.size(), purchase.size());
     EXPECT_EQ(Lines(deskRecord.begin(), deskRecord.begin() + purchase.size()), purchase);
-    for (const char* want : {"com.vantor.common.Share\tShareInit\tumeng", "com.vantor.common.Share\tInitPlatform\tweixin",
-                             "com.vantor.common.Share\tShareWeb\tweixin", "com.vantor.common.Share\tShareImageText\tqq"})
+    for (const char* want :
+         {"com.vantor.common.Share\tShareInit\tumeng", "com.vantor.common.Share\tInitPlatform\tweixin",
+          "com.vantor.common.Share\tShareWeb\tweixin", "com.vantor.common.Share\tShareImageText\tqq"})
         EXPECT_NE(std::find_if(deskRecord.begin(), deskRecord.end(),
                                [&](const std::string& l) { return l.rfind(want, 0) == 0; }),
                   deskRecord.end())

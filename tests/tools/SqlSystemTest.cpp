@@ -67,6 +67,9 @@ TEST_F(SqlSystemTest, ValuesAreStoredAndReadBackLiterally) {
         EXPECT_EQ(Names(tool, tool.ReadFullTable("t")), Texts{"carol"});
         tool.DeleteContents("t");
         EXPECT_EQ(tool.GetCount(tool.ReadFullTable("t").get()), 0);
+        tool.InsertInto("t", {"3", "dan"});
+        tool.sql().DeleteTable("t");  // the facade's own form: a statement, so a device runs it too
+        EXPECT_EQ(tool.GetCount(tool.ReadFullTable("t").get()), 0);
         tool.CloseDB();
     }
     // The statement went with its values as text arguments after it.
