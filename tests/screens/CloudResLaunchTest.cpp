@@ -118,7 +118,7 @@ TEST_F(CloudResLaunchTest, AFailedUnzipKeepsTheOldPackAndRetryDownloadsAgain) {
     EXPECT_FALSE(Page()->lastUnzipOk);
     Frames(20);
     EXPECT_EQ(RootScreen(), &CloudResViewController::main());
-    EXPECT_EQ(Title(), "The resource pack is damaged. Please retry");
+    EXPECT_EQ(Title(), "The pack is damaged. Please retry");
     EXPECT_TRUE(Page()->btnAgain.get()->gameObject()->activeInHierarchy());
     EXPECT_EQ(Read(CacheFile("CloudRes/old.txt")), "old pack");
     EXPECT_FALSE(fs::exists(CacheFile("CloudRes/new.txt")));

@@ -33,7 +33,7 @@ def stretch_child(name, comps):
 
 
 def progress():
-    fill = obj("Fill", [{"type": "RectTransform", "fields": {"sizeDelta": [0, 40], "anchoredPosition": [4, 0],
+    fill = obj("Fill", [{"type": "RectTransform", "fields": {"sizeDelta": [0, 40], "anchoredPosition": [0, 0],
                                                               "anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
                                                               "pivot": [0, 0.5]}},
                         {"type": "Image", "fields": {"type": 1, "raycastTarget": False}},
@@ -44,7 +44,7 @@ def progress():
     bg = stretch_child("Bg", [{"type": "Image", "fields": {"type": 1}},
                               {"type": "UIImage", "fields": {"keyImage": "UIKitSampleBarBg"}}])
     base = "Panel/Progress/"
-    return obj("Progress", [rect((760, 56), (0, 90)),
+    return obj("Progress", [rect((760, 56), (0, 150)),
                             {"type": "UIProgress", "fields": {"imageBg": ref(base + "Bg"), "imageFt": ref(base + "Fill"),
                                                               "imageSlider": ref(base + "Knob")}}],
                [bg, fill, knob])
@@ -57,7 +57,7 @@ def retry():
                                     {"type": "UIText", "fields": {"keyText": "CLOUD_RES_RETRY"}}])
     bg = stretch_child("Bg", [{"type": "Image", "fields": {"type": 1}},
                               {"type": "UIImage", "fields": {"keyImage": "UIKitSampleButtonGreen"}}])
-    return obj("BtnAgain", [rect((360, 140), (0, -280)), image(raycast=True, color="#FFFFFF00"),
+    return obj("BtnAgain", [rect((360, 140), (0, -290)), image(raycast=True, color="#FFFFFF00"),
                             {"type": "UIButton", "fields": {"type": 1, "isFitImageSize": False,
                                                             "imageBg": ref(base + "Bg"), "textTitle": ref(base + "Title")}},
                             {"type": "AnimateButton"}, click(".", "OnClickBtnAgain")],
@@ -66,11 +66,11 @@ def retry():
 
 def template():
     panel = obj("Panel", [rect((900, 820)), image("UI/PanelCream", raycast=True), {"type": "NineSliceArt"}],
-                [ui_label("Heading", 64, (800, 110), (0, 300), key="CLOUD_RES_TITLE"),
+                [ui_label("Heading", 56, (840, 120), (0, 300), key="CLOUD_RES_TITLE"),
                  progress(),
-                 ui_label("CloudResTitle", 52, (800, 90), (0, -10)),
-                 ui_label("VersionLocal", 40, (800, 64), (0, -100), GREY),
-                 ui_label("VersionWeb", 40, (800, 64), (0, -160), GREY),
+                 ui_label("CloudResTitle", 48, (820, 140), (0, 30)),
+                 ui_label("VersionLocal", 40, (800, 60), (0, -95), GREY),
+                 ui_label("VersionWeb", 40, (800, 60), (0, -150), GREY),
                  retry()])
     return {"name": "UICloudResController",
             "components": [rect(None, stretch=True), image(colour="#D8F1FFFF", raycast=True),

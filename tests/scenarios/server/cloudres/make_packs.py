@@ -32,7 +32,7 @@ def main():
         entry(z, "CloudRes/language/readme.txt", "云资源 cloud resources\n".encode("utf-8"))
     data = open(pack, "rb").read()
     with open(os.path.join(HERE, "pack_part.zip"), "wb") as f:
-        f.write(data[: len(data) * 4 // 10])
+        f.write(data[: (len(data) * 4 + 9) // 10])  # 40 % rounded up
     with zipfile.ZipFile(os.path.join(HERE, "broken.zip"), "w") as z:
         entry(z, "CloudRes/version.json", b"1.0.1")
         entry(z, "../outside.txt", b"must never be written")
