@@ -56,6 +56,10 @@ TEST_F(CloudResLaunchTest, AMissingPackFolderShowsThePageAndTheFilesLandInCloudR
     Boot(false, "xiaomi", "1.0.0");
     ASSERT_TRUE(PageShows());
     EXPECT_TRUE(Flag());
+    auto* host = engine::DesktopJavaHost::Current();
+    EXPECT_TRUE(host->CallsOf("com.vantor.host.MainActivity", "hostStartUpFinish").empty());
+    Frames(1);  // the page's first frame tells the platform that start-up has finished
+    EXPECT_EQ(host->CallsOf("com.vantor.host.MainActivity", "hostStartUpFinish").size(), 1u);
     ASSERT_TRUE(RunUntil([&] { return Page() && Page()->unzipFinishCount > 0; }));
     EXPECT_EQ(Page()->textVersionLocal.get()->text(), "Installed resources:1.0.0");
     EXPECT_EQ(Page()->textVersionWeb.get()->text(), "Latest resources:1.0.0");
