@@ -2,6 +2,7 @@
 // server's length, range resumes, 200 rewrites, failures, the per-request
 // limit and a second Download while one runs.
 #include "net/FileDownloadResume.h"
+#include "net/FileDownload.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,31 @@ TEST_F(FileDownloadResumeTest, ASecondDownloadWhileOneRunsIsIgnored) {
     EXPECT_EQ(downloader->headCount, 1);
     EXPECT_EQ(downloader->getCount, 1);
     EXPECT_EQ(FileText(), blob);
+}
+
+}  // namespace
+
+namespace {
+
+struct FragmentListener : IFileDownloadDelegate {
+    void OnFileDownloadProgress(FileDownload* d) override { percents.push_back(d->downloadPercent); }
+    std::vector<int> percents;
+};
+
+TEST_F(FileDownloadResumeTest, TheOlderDownloaderAppendsFragmentsAndCountsThem) {
+    FileDownload old;
+    FragmentListener l;
+    old.iDelegate = &l;
+    engine::Preferences::SetInt(FileDownload::KEY_PROGRESS, 99);
+    old.Download(server.base() + "/blob", file);  // resets the counters, sends nothing
+    EXPECT_EQ(engine::Preferences::GetInt(FileDownload::KEY_PROGRESS, -1), -1);
+    engine::Preferences::SetInt(FileDownload::KEY_LENGTH, 10);
+    ASSERT_TRUE(old.ProcessFragments({"abc", "de"}));
+    ASSERT_TRUE(old.ProcessFragments({"fghij"}));
+    EXPECT_EQ(FileText(), "abcdefghij");
+    EXPECT_EQ(engine::Preferences::GetInt(FileDownload::KEY_PROGRESS, 0), 10);
+    EXPECT_EQ(l.percents, (std::vector<int>{50, 100}));
+    EXPECT_EQ(Ranges().size(), 0u);
 }
 
 }  // namespace
