@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/KitSampleScenes.h"
+#include "app/PlatformSampleScene.h"
 #include "app/SampleScene.h"
+#include "app/samples/AdSampleRoot.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -116,6 +118,8 @@ void BootApp(const AppOptions& opts) {
     if (!Engine::Get().HasScene("AppScene")) RegisterTemplateScene("AppScene", 0, "Scenes/AppScene");
     RegisterSampleScene(kSampleSceneIndex);
     RegisterKitSampleScenes();
+    RegisterPlatformSampleScene();
+    RegisterAdSampleScene();
     RegisterBoardScenes();
     proto::RegisterPrototypeScene();
     RegisterKitDemoScene();

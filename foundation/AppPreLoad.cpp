@@ -7,10 +7,10 @@
 #include "foundation/Common.h"
 #include "foundation/Config.h"
 #include "foundation/standin/MainViewController.h"
-#include "foundation/standin/Tongji.h"
 #include "net/AppVersion.h"
 #include "platform/ads/AdConfig.h"
 #include "platform/ads/AdFacades.h"
+#include "platform/stats/Tongji.h"
 #include "screens/cloudres/CloudResViewController.h"
 
 using engine::Log;
@@ -48,6 +48,7 @@ void AppPreLoad::OnLauncherApp() {
     Common::SetRunCount();
     Log::Debug("AppPreLoad OnLauncherApp");
     if (AppVersion::appCheckHasFinished()) {
+        ++statisticsInitCount;
         Vantor::Tongji::Tongji::Init(Config::main().GetString("APPTONGJI_ID", "0"));
         InitAd();
     }

@@ -24,6 +24,8 @@ public:
     void OnLauncherAppByScene();
     void OnCloudResCheckNeedShowFinish();
 
-    // Times the launch proper ran (diagnostics, tests).
+    // Times the launch proper ran and started statistics (diagnostics, tests;
+    // the Android statistics bridge itself does nothing).
     int launchCount = 0;
+    int statisticsInitCount = 0;
 };

@@ -29,8 +29,7 @@ TEST_F(AppPreLoadTest, ReviewOverLaunchesBeforeTheVersionCheckAnswers) {
     // run counted, statistics and ads started, first screen set.
     ASSERT_TRUE(RunUntil([&] { return AppPreLoad::main().launchCount > 0; }));
     EXPECT_EQ(StoreAnswers(), 0);
-    EXPECT_EQ(Vantor::Tongji::Tongji::initCount, 1);
-    EXPECT_EQ(Vantor::Tongji::Tongji::lastAppKey, Config::main().GetString("APPTONGJI_ID", "0"));
+    EXPECT_EQ(AppPreLoad::main().statisticsInitCount, 1);
     EXPECT_EQ(Preloads(), (std::vector<std::string>{"orvane", "mobvista", "vungle", "admob"}));
     EXPECT_EQ(engine::Preferences::GetInt("key_app_run_count_1.0.0", 0), 1);
     EXPECT_EQ(RootScreen(), &MainViewController::main());
@@ -50,7 +49,7 @@ TEST_F(AppPreLoadTest, WhileReviewIsOnTheChainMakesNoStatisticsOrAdCall) {
     EXPECT_EQ(RootScreen(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return AppPreLoad::main().launchCount > 0; }));
     EXPECT_FALSE(AppVersion::appCheckHasFinished());
-    EXPECT_EQ(Vantor::Tongji::Tongji::initCount, 0);
+    EXPECT_EQ(AppPreLoad::main().statisticsInitCount, 0);
     EXPECT_TRUE(Preloads().empty());
     EXPECT_EQ(VideoTypeCalls(), 0u);
     EXPECT_EQ(RootScreen(), &MainViewController::main());
@@ -63,7 +62,7 @@ TEST_F(AppPreLoadTest, AnAdFreeUserGetsNoPreloads) {
     ASSERT_TRUE(RunUntil([&] { return AppPreLoad::main().launchCount > 0; }));
     EXPECT_FALSE(AppPreLoad::main().EnableAdVideo());
     EXPECT_TRUE(Preloads().empty());
-    EXPECT_EQ(Vantor::Tongji::Tongji::initCount, 1);
+    EXPECT_EQ(AppPreLoad::main().statisticsInitCount, 1);
 }
 
 TEST_F(AppPreLoadTest, MultiSceneLoadsBuildSceneOneExactlyOnce) {

@@ -32,7 +32,6 @@
 #include "foundation/Device.h"
 #include "foundation/Language.h"
 #include "foundation/LanguageManager.h"
-#include "foundation/standin/Tongji.h"
 #include "net/AppVersion.h"
 #include "net/ZipLib.h"
 #include "support/LocalHttpServer.h"
@@ -112,7 +111,7 @@ protected:
         AppPreLoad::main().launchCount = 0;
         AppVersion::main().callbackFinished = nullptr;
         AppVersion::main().appVersionBase.reset();
-        Vantor::Tongji::Tongji::initCount = 0;
+        AppPreLoad::main().statisticsInitCount = 0;
     }
 
     // Starts the app's start scene on `channel`; `packPath` "" means no pack
