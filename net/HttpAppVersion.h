@@ -1,8 +1,9 @@
 #pragma once
 // The version server's plain-text GET, without any cache: status 200 alone
-// is success. One request at a time: a second `Get` before the first has
-// answered replaces the stored action, and both answers reach the second
-// caller.
+// is success. One request at a time: a `Get` made while another is in flight
+// waits its turn, and every caller gets the answer of its own URL (two version
+// checks started together queue instead of taking each other's answers).
+#include <deque>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -16,10 +17,22 @@ public:
     static HttpAppVersion* main();
 
     void Awake() override;
+    void OnDisable() override;
     void Get(const std::string& url, HttpRequest::Action action);
+    // Requests waiting behind the one in flight.
+    size_t waiting() const { return queue_.size(); }
 
+    // The action of the request in flight.
     HttpRequest::Action _onRequestFinished;
 
 private:
-    engine::Routine Run(std::string url);
+    struct Pending {
+        std::string url;
+        HttpRequest::Action action;
+    };
+    engine::Routine Run();
+
+    std::deque<Pending> queue_;
+    bool busy_ = false;
+    int generation_ = 0;  // moves on when the queue is dropped
 };
