@@ -1,7 +1,7 @@
 #pragma once
 // The splash screen's way on. Until the splash and privacy pages land it goes
 // straight to the launch chain.
-#include "foundation/standin/AppPreLoad.h"
+#include "foundation/AppPreLoad.h"
 
 class GameSplashViewController {
 public:

@@ -199,7 +199,7 @@ TEST_F(TTSTest, NoLogLineOrFileHoldsTheSecretOrTheToken) {
     cached.Get2(server.base() + "/text2audio", [&](bool, const HttpBytes&) { cachedDone = true; });
     ASSERT_TRUE(RunUntil([&] { return cachedDone; }));
     int files = 0;
-    for (const fs::path dir : {root / "cache", root / "data", fs::path(Common::GetCachePath())}) {
+    for (const fs::path& dir : {root / "cache", root / "data", fs::path(Common::GetCachePath())}) {
         if (!fs::exists(dir)) continue;
         for (auto& entry : fs::recursive_directory_iterator(dir)) {
             if (!entry.is_regular_file()) continue;
