@@ -17,21 +17,25 @@ const char* const kCommonUtils = "com.vantor.common.CommonUtils";
 const char* const kScreenUtil = "com.vantor.common.ScreenUtil";
 const char* const kFileUtil = "com.vantor.common.FileUtil";
 const char* const kMainActivity = "com.vantor.host.MainActivity";
+const char* const kDatabaseHost = DesktopJavaHostDatabase::kClass;
 
-// The ad layer's classes: every call without a return value is taken and
-// recorded; what the device would answer comes only from set answers.
-const std::set<std::string>& AdClasses() {
+// The classes of the ad, purchase, payment, share, game-centre, speech and
+// media layers: every call without a return value is taken and recorded;
+// what the device would answer comes only from set answers.
+const std::set<std::string>& VoidCallClasses() {
     static const std::set<std::string> s{
         "com.vantor.common.CommonAd",       "com.vantor.common.AdBannerCommon", "com.vantor.common.AdInsertCommon",
         "com.vantor.common.AdVideoCommon",  "com.vantor.common.AdSplashCommon", "com.vantor.common.AdNativeCommon",
-        "com.vantor.common.AdOfferWallCommon"};
+        "com.vantor.common.AdOfferWallCommon", "com.vantor.common.IAPCommon", "com.vantor.common.pay",
+        "com.vantor.common.Share",          "com.vantor.common.GameCenterSDK",  "com.vantor.common.MediaPlayer",
+        "com.vantor.common.ImageSelectHost", "com.vantor.common.HtmlWebView",   "com.vantor.tts.TTSBaidu"};
     return s;
 }
 
 const std::set<std::string>& KnownClasses() {
     static const std::set<std::string> s = [] {
-        std::set<std::string> all{kCommonUtils, kScreenUtil, kFileUtil, kMainActivity};
-        all.insert(AdClasses().begin(), AdClasses().end());
+        std::set<std::string> all{kCommonUtils, kScreenUtil, kFileUtil, kMainActivity, kDatabaseHost};
+        all.insert(VoidCallClasses().begin(), VoidCallClasses().end());
         return all;
     }();
     return s;
@@ -68,6 +72,7 @@ bool DesktopJavaHost::OpenClass(const std::string& className) {
     bool known = KnownClasses().count(className) > 0;
     for (auto& [k, v] : answers_) known = known || k.first == className;
     for (auto& [k, v] : failures_) known = known || k.first == className;
+    known = known && !missing_.count(className);
     if (known) ++open_;
     return known;
 }
@@ -93,7 +98,9 @@ bool DesktopJavaHost::BuiltIn(const std::string& cls, const std::string& method,
     // A store page as an Android ACTION_VIEW intent (data, target package):
     // recorded, nothing opens here.
     if (is(kMainActivity, "openMarketIntent")) return true;
-    if (AdClasses().count(cls) && ret == JavaReturn::Void) return true;
+    if (VoidCallClasses().count(cls) && ret == JavaReturn::Void) return true;
+    for (const char* m : {"CopyFromAsset", "SetFromeCache", "CloseDB"})
+        if (is(kDatabaseHost, m) && ret == JavaReturn::Void) return true;
     if (is(kFileUtil, "FileIsExistAsset")) {
         std::string file = FirstText(args);
         out.value = !file.empty() && (assets_.count(file) || Resources::AssetExists(file));
@@ -148,6 +155,10 @@ JavaResult DesktopJavaHost::CallStatic(const std::string& className, const std::
     Record(className, method, args);
     if (auto it = answers_.find({className, method}); it != answers_.end()) return FromText(ret, it->second);
     JavaResult r;
+    if (className == kDatabaseHost && method == "ExecSQL" && ret == JavaReturn::Void) {
+        databases_.Exec(args);
+        return r;
+    }
     if (BuiltIn(className, method, ret, args, r)) return r;
     throw JavaError("java.lang.NoSuchMethodError: " + className + "." + method);
 }
@@ -157,6 +168,26 @@ JavaResult DesktopJavaHost::CallStaticObject(const std::string& className, const
     std::lock_guard<std::mutex> lock(mutex_);
     Record(className, method, args);
     if (auto it = answers_.find({className, method}); it != answers_.end()) return NewObject(it->second);
+    if (className == kDatabaseHost && method == "OpenDB" && args.size() == 1 && args[0].kind == JavaArg::Kind::Text) {
+        JavaResult r = NewObject("db");
+        try {
+            databases_.OpenAs(r.object, args[0].text);
+        } catch (...) {
+            objects_.erase(r.object);
+            throw;
+        }
+        return r;
+    }
+    if (className == kDatabaseHost && method == "Query") {
+        JavaResult r = NewObject("cursor");
+        try {
+            databases_.Query(r.object, args);
+        } catch (...) {
+            objects_.erase(r.object);
+            throw;
+        }
+        return r;
+    }
     throw JavaError("java.lang.NoSuchMethodError: " + className + "." + method);
 }
 
@@ -167,6 +198,7 @@ JavaResult DesktopJavaHost::CallMethod(JavaObjectId object, const std::string& m
     if (obj == objects_.end()) throw JavaError("java.lang.IllegalStateException: released object (" + method + ")");
     const std::string name = obj->second;
     Record("@" + name, method, args);
+    if (databases_.IsCursor(object)) return databases_.CallCursor(object, method, ret, args);
     auto it = objectAnswers_.find({name, method});
     if (it == objectAnswers_.end() || it->second.empty()) {
         if (ret == JavaReturn::Void) return {};
@@ -180,6 +212,7 @@ JavaResult DesktopJavaHost::CallMethod(JavaObjectId object, const std::string& m
 void DesktopJavaHost::ReleaseObject(JavaObjectId object) {
     std::lock_guard<std::mutex> lock(mutex_);
     objects_.erase(object);
+    databases_.Release(object);
 }
 
 void DesktopJavaHost::SetObjectAnswers(const std::string& objectName, const std::string& method,
@@ -201,6 +234,12 @@ void DesktopJavaHost::SetFailure(const std::string& className, const std::string
     failures_[{className, method}] = message;
 }
 
+void DesktopJavaHost::SetClassMissing(const std::string& className, bool missing) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (missing) missing_.insert(className);
+    else missing_.erase(className);
+}
+
 void DesktopJavaHost::SetAsset(const std::string& path, std::optional<std::string> content) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (content) assets_[path] = std::move(*content);
@@ -219,8 +258,10 @@ void DesktopJavaHost::Reset() {
     replies_.clear();
     answers_.clear();
     failures_.clear();
+    missing_.clear();
     assets_.clear();
     objectAnswers_.clear();
+    databases_.Clear();
     calls_.clear();
 }
 

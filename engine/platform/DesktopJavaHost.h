@@ -19,7 +19,18 @@
 //       store page's ACTION_VIEW intent: data, target package) do nothing.
 //   com.vantor.common.CommonAd and the ad kinds' classes (AdBannerCommon,
 //       AdInsertCommon, AdVideoCommon, AdSplashCommon, AdNativeCommon,
-//       AdOfferWallCommon): every call without a return value does nothing.
+//       AdOfferWallCommon), the purchase, payment and share classes
+//       (IAPCommon, pay, Share), GameCenterSDK, the media classes
+//       (MediaPlayer, ImageSelectHost, HtmlWebView) and com.vantor.tts.TTSBaidu:
+//       every call without a return value does nothing.
+//   com.vantor.common.DBInterfaceHost  SQLite databases in memory, one per
+//       file name, kept until Reset (DesktopJavaHostDatabase.h): "OpenDB"
+//       answers the database object "db", "Query" (database, statement, its
+//       values as texts) a cursor object "cursor" with getCount,
+//       getColumnIndex, getString, moveToFirst, moveToNext and close,
+//       "ExecSQL" runs a statement; "CopyFromAsset", "SetFromeCache" and
+//       "CloseDB" do nothing. A set answer of "OpenDB" or "Query" gives a
+//       fake object instead (below).
 // A class that has an answer set is known too. A method with neither a
 // built-in nor a set answer throws, as the Java side would.
 //
@@ -35,9 +46,11 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/platform/DesktopJavaHostDatabase.h"
 #include "engine/platform/JavaBridge.h"
 
 namespace engine {
@@ -67,6 +80,9 @@ public:
     void SetAnswer(const std::string& className, const std::string& method, const std::string& value);
     // Makes the method throw with this message.
     void SetFailure(const std::string& className, const std::string& method, const std::string& message);
+    // Makes a class, known or not, missing (NoClassDefFoundError) until
+    // called again with false, as on a device whose Java layer lacks it.
+    void SetClassMissing(const std::string& className, bool missing);
     // A packaged asset as the Java side would see it; nullopt removes it again.
     void SetAsset(const std::string& path, std::optional<std::string> content);
     // A scripted reply: after each call of that method, the message `message`
@@ -77,7 +93,8 @@ public:
     // The answers of the fake object `objectName`'s method, one per call;
     // the last repeats. An empty list removes them.
     void SetObjectAnswers(const std::string& objectName, const std::string& method, std::vector<std::string> values);
-    // Drops the set answers, failures, replies, assets and the record.
+    // Drops the set answers, failures, missing classes, replies, assets, the
+    // databases and the record.
     void Reset();
 
     std::vector<Call> calls() const;
@@ -108,12 +125,14 @@ private:
     std::map<std::pair<std::string, std::string>, std::string> answers_;
     std::map<std::pair<std::string, std::string>, std::string> failures_;
     std::map<std::string, std::string> assets_;
+    std::set<std::string> missing_;
     struct Reply {
         std::string objectName, message, text;
     };
     std::map<std::pair<std::string, std::string>, Reply> replies_;
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> objectAnswers_;
     std::map<JavaObjectId, std::string> objects_;  // live references and the fake object's name
+    DesktopJavaHostDatabase databases_;
     JavaObjectId nextObject_ = 1;
     std::vector<Call> calls_;
     int open_ = 0;

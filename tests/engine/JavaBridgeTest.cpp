@@ -147,4 +147,79 @@ TEST_F(JavaBridgeTest, ScenarioCommandSetsAFakeObjectsAnswers) {
     EXPECT_TRUE(r.RunLine("expect_bridge_call @rows getCount"));
 }
 
+// The platform families' classes are known and take every call without a
+// return value; what they answer comes only from set answers.
+TEST_F(JavaBridgeTest, PlatformClassesTakeVoidCalls) {
+    for (const char* cls :
+         {"com.vantor.common.IAPCommon", "com.vantor.common.pay", "com.vantor.common.Share",
+          "com.vantor.common.GameCenterSDK", "com.vantor.common.MediaPlayer", "com.vantor.common.ImageSelectHost",
+          "com.vantor.common.HtmlWebView", "com.vantor.tts.TTSBaidu", "com.vantor.common.AdVideoCommon"}) {
+        EXPECT_NO_THROW(JavaClass::Static(cls, "SetObjectInfo", {JavaArg::Text("Root")})) << cls;
+        EXPECT_THROW(JavaClass::StaticString(cls, "getState"), JavaError) << cls;
+        EXPECT_EQ(host().CallsOf(cls, "SetObjectInfo").size(), 1u) << cls;
+    }
+    // A device whose Java layer lacks one of them.
+    host().SetClassMissing("com.vantor.common.IAPCommon", true);
+    EXPECT_THROW(JavaClass::Static("com.vantor.common.IAPCommon", "StartBuy"), JavaError);
+    host().SetClassMissing("com.vantor.common.IAPCommon", false);
+    EXPECT_NO_THROW(JavaClass::Static("com.vantor.common.IAPCommon", "StartBuy"));
+    EXPECT_EQ(host().openHandles(), 0);
+}
+
+// The built-in database host: SQLite in memory per file name, values bound
+// from the text arguments after the statement, cursors read the way a
+// device's are.
+TEST_F(JavaBridgeTest, DatabaseHostAnswersThroughSqlite) {
+    const char* dbHost = "com.vantor.common.DBInterfaceHost";
+    JavaClass cls(dbHost);
+    auto open = [&] {
+        return cls.CallStaticObject("OpenDB", "android.database.sqlite.SQLiteDatabase", {JavaArg::Text("a.db")});
+    };
+    auto stmt = [](const JavaObject& db, const char* sql, std::vector<const char*> values = {}) {
+        JavaArgs args{JavaArg::Object(db), JavaArg::Text(sql)};
+        for (const char* v : values) args.push_back(JavaArg::Text(v));
+        return args;
+    };
+    {
+        JavaObject db = open();
+        cls.CallStatic("ExecSQL", stmt(db, "CREATE TABLE t (id INTEGER, name TEXT)"));
+        cls.CallStatic("ExecSQL", stmt(db, "INSERT INTO t VALUES (?, ?), (?, NULL)", {"1", "ann", "2"}));
+    }
+    JavaObject db = open();  // the same file name: the same data
+    JavaObject rows =
+        cls.CallStaticObject("Query", "android.database.Cursor", stmt(db, "SELECT name FROM t ORDER BY id"));
+    EXPECT_EQ(rows.CallInt("getCount"), 2);
+    EXPECT_EQ(rows.CallInt("getColumnIndex", {JavaArg::Text("name")}), 0);
+    EXPECT_EQ(rows.CallInt("getColumnIndex", {JavaArg::Text("id")}), -1);
+    EXPECT_THROW(rows.CallString("getString", {JavaArg::Int(0)}), JavaError);  // before the first row
+    EXPECT_TRUE(rows.CallBool("moveToNext"));
+    EXPECT_EQ(rows.CallString("getString", {JavaArg::Int(0)}), "ann");
+    EXPECT_TRUE(rows.CallBool("moveToNext"));
+    EXPECT_EQ(rows.CallString("getString", {JavaArg::Int(0)}), "");  // NULL
+    EXPECT_FALSE(rows.CallBool("moveToNext"));
+    EXPECT_THROW(rows.CallString("getString", {JavaArg::Int(0)}), JavaError);  // past the last row
+    EXPECT_TRUE(rows.CallBool("moveToFirst"));
+    rows.Call("close");
+    EXPECT_THROW(rows.CallInt("getCount"), JavaError);
+
+    struct Case {
+        const char* what;
+        JavaArgs args;
+    };
+    const Case failing[] = {
+        {"SQL error", stmt(db, "SELECT * FROM missing")},
+        {"too few values", stmt(db, "SELECT * FROM t WHERE id = ?")},
+        {"too many values", stmt(db, "SELECT * FROM t", {"1"})},
+        {"no database", {JavaArg::Object(JavaObject()), JavaArg::Text("SELECT 1")}},
+    };
+    for (auto& c : failing)
+        EXPECT_THROW(cls.CallStaticObject("Query", "android.database.Cursor", c.args), JavaError) << c.what;
+    EXPECT_EQ(host().openObjects(), 2);  // the database and the closed cursor: failed queries leave none
+    rows.Release();
+    db.Release();
+    EXPECT_EQ(host().openObjects(), 0);
+    EXPECT_EQ(host().CallsOf(dbHost, "Query")[0].args,
+              (std::vector<std::string>{"@db", "SELECT name FROM t ORDER BY id"}));
+}
+
 }  // namespace

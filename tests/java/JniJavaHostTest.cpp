@@ -4,6 +4,7 @@
 // the JNI host leave the same record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/core/Clock.h"
@@ -14,9 +15,13 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/jni/JniJavaHost.h"
 #include "engine/prefs/Preferences.h"
+#include "foundation/Config.h"
 #include "foundation/FoundationTestSupport.h"
 #include "platform/ads/AdFacades.h"
 #include "platform/ads/AdKitCommon.h"
+#include "platform/iap/IAP.h"
+#include "platform/share/Share.h"
+#include "tools/sql/DBToolSystem.h"
 
 namespace {
 
@@ -57,6 +62,15 @@ Lines JavaLines() {
         out.push_back(all.substr(start, nl - start));
         start = nl + 1;
     }
+    return out;
+}
+
+// The lines of a record that start with one of `prefixes`.
+Lines LinesStarting(const Lines& all, std::initializer_list<const char*> prefixes) {
+    Lines out;
+    for (auto& l : all)
+        if (std::any_of(prefixes.begin(), prefixes.end(), [&](const char* p) { return l.rfind(p, 0) == 0; }))
+            out.push_back(l);
     return out;
 }
 
@@ -154,8 +168,8 @@ TEST_F(JniJavaHostTest, CallsFromAnotherThreadAndRepliesFromJavaThreadsReachTheM
 // through both hosts, the same record, every reference released.
 TEST_F(JniJavaHostTest, ObjectResultsLeaveTheSameRecordAsTheDesktopHost) {
     const char* db = "com.vantor.common.DBInterfaceHost";
-    const char* dbClass = "com.vantor.common.StandInDatabase";
-    const char* cursorClass = "com.vantor.common.StandInCursor";
+    const char* dbClass = "android.database.sqlite.SQLiteDatabase";
+    const char* cursorClass = "android.database.Cursor";
     auto drive = [&] {
         Lines names;
         JavaClass cls(db);
@@ -190,6 +204,43 @@ TEST_F(JniJavaHostTest, ObjectResultsLeaveTheSameRecordAsTheDesktopHost) {
     EXPECT_EQ(drive(), (Lines{"ann", "bob"}));
     EXPECT_EQ(DesktopLines(desk.calls()), javaRecord);
     EXPECT_EQ(desk.openObjects(), 0);
+    JavaBridge::SetHost(host);
+}
+
+// The database tool over the device wrapper through both hosts: the same
+// statements with their values after them, the same cursor reads and closes.
+TEST_F(JniJavaHostTest, TheDatabaseToolLeavesTheSameRecordAsTheDesktopHost) {
+    auto drive = [] {
+        Lines read;
+        DBToolSystem tool;
+        tool.SetFromeCache(true, "cache/game.db");
+        tool.OpenDB("game.db");
+        tool.InsertInto("t", {"carl", "x'); DROP TABLE t;--"});
+        auto rows = tool.SelectWhere("t", {"name"}, {"name"}, {"="}, {"bob"});
+        while (tool.MoveToNext(rows.get())) read.push_back(tool.GetString(rows.get(), "name"));
+        rows.reset();
+        read.push_back(tool.IsExitTable("ann") ? "table" : "no table");
+        tool.CloseDB();
+        return read;
+    };
+    const Lines want{"bob", "table"};
+    EXPECT_EQ(drive(), want);
+    Lines javaRecord = JavaLines();
+
+    JavaBridge::SetHost(nullptr);
+    auto& desk = *DesktopJavaHost::Current();
+    const char* db = "com.vantor.common.DBInterfaceHost";
+    desk.SetAnswer(db, "OpenDB", "db");
+    desk.SetAnswer(db, "Query", "rows");
+    desk.SetObjectAnswers("rows", "moveToNext", {"true", "false", "true", "false"});
+    desk.SetObjectAnswers("rows", "getColumnIndex", {"0"});
+    desk.SetObjectAnswers("rows", "getString", {"bob"});
+    EXPECT_EQ(drive(), want);
+    EXPECT_EQ(DesktopLines(desk.calls()), javaRecord);
+    EXPECT_EQ(desk.openObjects(), 0);
+    EXPECT_NE(std::find(javaRecord.begin(), javaRecord.end(),
+                        std::string(db) + "\tExecSQL\t@db\tINSERT INTO t VALUES (?, ?)\tcarl\tx'); DROP TABLE t;--"),
+              javaRecord.end());
     JavaBridge::SetHost(host);
 }
 
@@ -266,11 +317,7 @@ protected:
         return results;
     }
     static Lines AdLines(const Lines& all) {
-        Lines out;
-        for (auto& l : all)
-            if (l.rfind("com.vantor.common.Ad", 0) == 0 || l.rfind("com.vantor.common.CommonAd", 0) == 0)
-                out.push_back(l);
-        return out;
+        return LinesStarting(all, {"com.vantor.common.Ad", "com.vantor.common.CommonAd"});
     }
 };
 
@@ -301,6 +348,76 @@ TEST_F(JniAdRecordTest, TheAdCallsThroughTheJniHostEqualTheDesktopRecord) {
                              "com.vantor.common.AdInsertCommon\tadIndsert_setAd\tgdt",
                              "com.vantor.common.AdOfferWallCommon\tsetType\t1", "com.vantor.common.CommonAd\tSetNoAd"})
         EXPECT_NE(std::find(deskRecord.begin(), deskRecord.end(), want), deskRecord.end()) << want;
+    JavaBridge::SetHost(nullptr);
+    EXPECT_EQ(jni->liveReferences(), 0);
+}
+
+// The purchase and share facades through both hosts: the first purchase
+// (source, object, buy), a restore and a non-consumed buy, then the share
+// service's start-up and each kind of share.
+class JniPlatformRecordTest : public foundationtest::FoundationTest {
+protected:
+    void SetUp() override {
+        FoundationTest::SetUp();
+        Resource("ConfigData/config/config_android.json",
+                 R"({"APPID":{"xiaomi":"X1"},
+                     "SHARE":{"umeng":{"id":"U1","key":"UK"},
+                              "platform":[{"source":"weixin","id":"wx1","key":"wk"},
+                                          {"source":"qq","id":"0","key":"0"}]}})");
+    }
+    void TearDown() override {
+        Vantor::Game::IAP::ResetMain();
+        Vantor::Game::Share::ResetMain();
+        JavaBridge::SetHost(nullptr);
+        FoundationTest::TearDown();
+    }
+    static void Drive() {
+        using Vantor::Game::IAP;
+        using Vantor::Game::Share;
+        IAP::ResetMain();
+        Share::ResetMain();
+        Config::ResetMain();
+        IAP::main().SetObjectInfo("Shop", IAP::kCallbackMethod);
+        IAP::main().StartBuy("coin_small");
+        IAP::main().RestoreBuy(IAP::productIdNoAD());
+        IAP::main().StartBuy(IAP::productIdNoAD(), false);
+        Share& share = Share::main();
+        share.SetObjectInfo("Shop");
+        share.ShareWeb("weixin", "Tile \xE7\x93\xA6\xE7\x89\x87", "detail", "https://example.com/p?a=1&b=2");
+        share.ShareImage("weixinfriend", "shot.png", "https://example.com");
+        share.ShareImageText("qq", "title", "shot.png", "");
+        share.ShareText("weixin", "silent on Android", "");
+    }
+    static Lines PlatformLines(const Lines& all) {
+        return LinesStarting(all, {"com.vantor.common.IAPCommon\t", "com.vantor.common.Share\t"});
+    }
+};
+
+TEST_F(JniPlatformRecordTest, ThePurchaseAndShareCallsThroughTheJniHostEqualTheDesktopRecord) {
+    Drive();
+    Lines deskRecord = PlatformLines(DesktopLines(DesktopJavaHost::Current()->calls()));
+
+    auto jni = NewJniHost();
+    JavaBridge::SetHost(jni);
+    JavaClass::Static(kRecord, "clear");
+    Drive();
+    Lines jniRecord = PlatformLines(JavaLines());
+
+    EXPECT_EQ(jniRecord, deskRecord);
+    const Lines purchase = {"com.vantor.common.IAPCommon\tSetSource\txiaomi",
+                            "com.vantor.common.IAPCommon\tSetObjectInfo\tShop\tIAPCallBack",
+                            "com.vantor.common.IAPCommon\tStartBuy\tcoin_small\ttrue",
+                            "com.vantor.common.IAPCommon\tRestoreBuy\tnoad",
+                            "com.vantor.common.IAPCommon\tStartBuy\tnoad\tfalse"};
+    ASSERT_GE(deskRecord.size(), purchase.size());
+    EXPECT_EQ(Lines(deskRecord.begin(), deskRecord.begin() + purchase.size()), purchase);
+    for (const char* want :
+         {"com.vantor.common.Share\tShareInit\tumeng", "com.vantor.common.Share\tInitPlatform\tweixin",
+          "com.vantor.common.Share\tShareWeb\tweixin", "com.vantor.common.Share\tShareImageText\tqq"})
+        EXPECT_NE(std::find_if(deskRecord.begin(), deskRecord.end(),
+                               [&](const std::string& l) { return l.rfind(want, 0) == 0; }),
+                  deskRecord.end())
+            << want;
     JavaBridge::SetHost(nullptr);
     EXPECT_EQ(jni->liveReferences(), 0);
 }

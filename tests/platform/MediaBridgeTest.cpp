@@ -61,10 +61,11 @@ TEST_F(MediaBridgeTest, TheMediaEventReachesTheLatestCallback) {
 TEST_F(MediaBridgeTest, TheWebViewKeepsItsClassOpenForItsLifeAndRetriesAClassThatWasMissing) {
     {
         Vantor::Html::HtmlWebView::HtmlWebView view;
+        java().SetClassMissing("com.vantor.common.HtmlWebView", true);
         view.Load("https://example.com/");  // no such class yet: logged, nothing kept
         EXPECT_TRUE(ErrorContains("HtmlWebView"));
         EXPECT_EQ(java().openHandles(), 0);
-        Known("com.vantor.common.HtmlWebView", {"Load", "SetObjectInfo"});
+        java().SetClassMissing("com.vantor.common.HtmlWebView", false);
         view.SetObjectInfo("AppScene", "OnWebViewDidFinish", "OnWebViewDidFail");
         EXPECT_EQ(java().openHandles(), 1);
         view.Load("https://example.com/page");

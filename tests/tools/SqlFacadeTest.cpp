@@ -23,7 +23,8 @@ struct Recorded {
     bool operator==(const Recorded&) const = default;
 };
 
-// A platform that records its queries and answers them with no rows.
+// A platform that records its queries (and its statements, marked "exec: ")
+// and answers them with no rows.
 struct RecordingPlatform : SqlBasePlatformWrapper {
     std::vector<Recorded>* queries;
     explicit RecordingPlatform(std::vector<Recorded>* q) : queries(q) {}
@@ -33,6 +34,7 @@ struct RecordingPlatform : SqlBasePlatformWrapper {
         info->sql = sql;
         return info;
     }
+    void ExecSQL(const std::string& sql, const Texts& params) override { queries->push_back({"exec: " + sql, params}); }
 };
 
 struct OneRowCursor : SqlCursor {
@@ -61,11 +63,11 @@ protected:
 TEST_F(SqlFacadeTest, BuildsStatementsWithValuesApart) {
     ASSERT_NE(sql.SelectWhere("t", {"name"}, {"score", "name"}, {">", "="}, {"4", "x'); DROP TABLE t;--"}), nullptr);
     ASSERT_NE(sql.CreateTable("t", {"id", "name"}, {"INTEGER PRIMARY KEY", "text"}), nullptr);
-    sql.DeleteTable("t");  // the platform's base form empties the table through Query
+    sql.DeleteTable("t");  // the platform's base form empties the table as a statement
     EXPECT_EQ(queries, (std::vector<Recorded>{
                            {"SELECT name FROM t WHERE score > ? AND name = ?", {"4", "x'); DROP TABLE t;--"}},
                            {"CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT)", {}},
-                           {"DELETE FROM t", {}},
+                           {"exec: DELETE FROM t", {}},
                        }));
     EXPECT_TRUE(errors.empty());
 }

@@ -1,7 +1,7 @@
 #include "tools/sql/SqlAndroidWrapper.h"
 
 #include "engine/core/Log.h"
-#include "tools/sql/SqlCursor.h"
+#include "tools/sql/SqlJavaCursor.h"
 
 using engine::JavaArg;
 using engine::Log;
@@ -35,28 +35,52 @@ void SqlAndroidWrapper::SetFromeCache(bool isCache, const std::string& filepath)
 }
 
 void SqlAndroidWrapper::Open(const std::string& dbfile) {
-    // The database object of the answer cannot be kept yet (see the header).
-    Call("OpenDB", {JavaArg::Text(dbfile)});
+    objDb.Release();
+    if (!Init()) return;
+    try {
+        objDb = javaClass->CallStaticObject("OpenDB", DATABASE_CLASS, {JavaArg::Text(dbfile)});
+    } catch (const engine::JavaError& e) {
+        Log::Error(std::string("SqlAndroidWrapper: OpenDB failed: ") + e.what());
+        return;
+    }
+    if (!objDb) Log::Error("SqlAndroidWrapper: OpenDB gave no database");
 }
 
 void SqlAndroidWrapper::Close() {
     if (javaClass) Call("CloseDB", {});
-    objDb.reset();
+    objDb.Release();
+}
+
+engine::JavaArgs SqlAndroidWrapper::StatementArgs(const std::string& sql, const Texts& params) const {
+    engine::JavaArgs args{JavaArg::Object(objDb), JavaArg::Text(sql)};
+    for (auto& p : params) args.push_back(JavaArg::Text(p));
+    return args;
 }
 
 std::shared_ptr<SqlInfo> SqlAndroidWrapper::Query(const std::string& sql, const Texts& params) {
     Log::Debug("SqlAndroidWrapper:Query sql=" + sql);
     auto info = std::make_shared<SqlInfo>();
     info->sql = sql;
-    if (!objDb) Log::Error("SqlAndroidWrapper:Query no database is open");
-    // The cursor of "Query" arrives with the bridge's object results (see the
-    // header); until then no query has one.
-    Log::Debug("Query AndroidJavaObject obj is null");
+    if (!objDb) {
+        Log::Error("SqlAndroidWrapper:Query no database is open");
+    } else {
+        try {
+            engine::JavaObject cursor = javaClass->CallStaticObject("Query", CURSOR_CLASS, StatementArgs(sql, params));
+            if (cursor) info->obj = std::make_shared<SqlJavaCursor>(std::move(cursor));
+        } catch (const engine::JavaError& e) {
+            Log::Error(std::string("SqlAndroidWrapper: Query failed: ") + e.what());
+        }
+    }
+    Log::Debug(info->obj ? "SqlAndroidWrapper:Query end" : "Query AndroidJavaObject obj is null");
     return info;
 }
 
 void SqlAndroidWrapper::ExecSQL(const std::string& sql, const Texts& params) {
-    if (!objDb) Log::Error("SqlAndroidWrapper:ExecSQL no database is open, nothing run");
+    if (!objDb) {
+        Log::Error("SqlAndroidWrapper:ExecSQL no database is open, nothing run");
+        return;
+    }
+    Call("ExecSQL", StatementArgs(sql, params));
 }
 
 std::string SqlAndroidWrapper::GetString(SqlInfo* info, const std::string& key) {

@@ -4,11 +4,13 @@
 // answers queries with cursors.
 //
 // "CopyFromAsset", "SetFromeCache" and "CloseDB" are plain static calls.
-// "OpenDB" and "Query" answer Java objects (the database and a cursor); until
-// the bridge hands object results back, Open makes the call without keeping
-// a database object, so a query finds no database, answers a handle without
-// a cursor and every cursor move answers false (each logged). The values of
-// a statement travel as text arguments after it, bound by the Java side.
+// "OpenDB" answers the Java database object, kept as `objDb` until Close;
+// "Query" (database, statement, values) answers a cursor, handed out in the
+// query's SqlInfo as a SqlJavaCursor; "ExecSQL" (database, statement, values)
+// runs a statement. The values of a statement travel as text arguments after
+// it, one per "?" placeholder, bound by the Java side. A query or statement
+// with no database open, a Java error and a null cursor are logged; the
+// query's handle then has no cursor and every cursor move answers false.
 #include <memory>
 #include <string>
 
@@ -34,11 +36,15 @@ public:
     bool MoveToNext(SqlInfo* info) override;
 
     std::unique_ptr<engine::JavaClass> javaClass;
-    // The Java database object of "OpenDB"; null until object results reach
-    // this layer.
-    std::shared_ptr<void> objDb;
+    // The declared classes of "OpenDB"'s and "Query"'s answers.
+    static constexpr const char* DATABASE_CLASS = "android.database.sqlite.SQLiteDatabase";
+    static constexpr const char* CURSOR_CLASS = "android.database.Cursor";
+    // The Java database object of "OpenDB"; null while none is open.
+    engine::JavaObject objDb;
 
 private:
     // One static call, its failure logged; false when it failed.
     bool Call(const std::string& method, const engine::JavaArgs& args);
+    // The open database, the statement and its values, as the Java side takes them.
+    engine::JavaArgs StatementArgs(const std::string& sql, const Texts& params) const;
 };

@@ -9,5 +9,7 @@ void SqlBasePlatformWrapper::DeleteTable(const std::string& tableName) {
         engine::Log::Error("SqlBasePlatformWrapper: statement refused, nothing run: " + s.error);
         return;
     }
-    Query(s.text, s.params);
+    // As a statement: a device cursor only runs its statement when it is read,
+    // so a delete sent as a query would leave the rows.
+    ExecSQL(s.text, s.params);
 }

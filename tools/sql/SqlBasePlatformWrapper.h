@@ -1,7 +1,7 @@
 #pragma once
 // What the database facade asks of the platform. Every operation of the base
 // does nothing and answers null, "", 0 or false, except DeleteTable, which
-// runs a query emptying the table. Statements that carry values come with
+// runs a statement emptying the table (ExecSQL). Statements that carry values come with
 // their values apart (`params`, one per "?" placeholder, in order), so a
 // platform binds them and never splices them into the text.
 #include <memory>
@@ -29,7 +29,7 @@ public:
     virtual void Update(const std::string& tableName, const Texts& cols, const Texts& colsValues,
                         const std::string& selectKey, const std::string& selectValue) {}
     virtual void Delete(const std::string& tableName, const Texts& cols, const Texts& colsvalues) {}
-    // Empties the table through Query; a refused table name runs nothing.
+    // Empties the table through ExecSQL; a refused table name runs nothing.
     virtual void DeleteTable(const std::string& tableName);
     virtual bool IsExitTable(const std::string& name) { return false; }
     virtual void CreateTable(const std::string& name, const Texts& col, const Texts& colType) {}

@@ -13,4 +13,6 @@ public:
     virtual std::string getString(int columnIndex) = 0;
     virtual bool moveToFirst() = 0;
     virtual bool moveToNext() = 0;
+    // Frees the rows; reads afterwards answer nothing.
+    virtual void close() {}
 };

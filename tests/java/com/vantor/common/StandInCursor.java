@@ -1,7 +1,9 @@
 package com.vantor.common;
 
-// A cursor over one column; its calls are recorded under "@" + its name.
-public final class StandInCursor {
+import android.database.Cursor;
+
+// A cursor over one column, "name"; its calls are recorded under "@" + its name.
+public final class StandInCursor implements Cursor {
     private final String cls;
     private final String[] rows;
     private int at = -1;
@@ -10,19 +12,28 @@ public final class StandInCursor {
         this.cls = "@" + name;
         this.rows = rows;
     }
-    public boolean moveToNext() {
+    @Override public boolean moveToFirst() {
+        CallRecord.add(cls, "moveToFirst");
+        at = 0;
+        return rows.length > 0;
+    }
+    @Override public boolean moveToNext() {
         CallRecord.add(cls, "moveToNext");
         if (at < rows.length) ++at;
         return at < rows.length;
     }
-    public String getString(int column) {
+    @Override public int getColumnIndex(String name) {
+        CallRecord.add(cls, "getColumnIndex", name);
+        return name.equals("name") ? 0 : -1;
+    }
+    @Override public String getString(int column) {
         CallRecord.add(cls, "getString", column);
-        if (at < 0 || at >= rows.length) throw new IllegalStateException("no row");
+        if (at < 0 || at >= rows.length || column != 0) throw new IllegalStateException("no row");
         return rows[at];
     }
-    public int getCount() {
+    @Override public int getCount() {
         CallRecord.add(cls, "getCount");
         return rows.length;
     }
-    public void close() { CallRecord.add(cls, "close"); }
+    @Override public void close() { CallRecord.add(cls, "close"); }
 }

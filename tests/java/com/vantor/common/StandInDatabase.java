@@ -1,6 +1,8 @@
 package com.vantor.common;
 
-public final class StandInDatabase {
+import android.database.sqlite.SQLiteDatabase;
+
+public final class StandInDatabase extends SQLiteDatabase {
     private final String name;
     StandInDatabase(String name) { this.name = name; }
     @Override public String toString() { return "@" + name; }
