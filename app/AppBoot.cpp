@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/KitSampleScenes.h"
+#include "app/GateSampleScene.h"
 #include "app/SampleScene.h"
 
 #include "engine/core/Application.h"
@@ -99,6 +100,7 @@ void BootApp(const AppOptions& opts) {
     if (!Engine::Get().HasScene("AppScene")) RegisterTemplateScene("AppScene", 0, "Scenes/AppScene");
     RegisterSampleScene(kSampleSceneIndex);
     RegisterKitSampleScenes();
+    RegisterGateSampleScene();
     RegisterBoardScenes();
     proto::RegisterPrototypeScene();
     RegisterKitDemoScene();

@@ -14,7 +14,7 @@
 #include "foundation/Device.h"
 #include "foundation/Language.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/ItemInfo.h"
+#include "foundation/ItemInfo.h"
 #include "net/AppVersionGP.h"
 #include "net/AppVersionWin.h"
 #include "net/AppVersionHuawei.h"

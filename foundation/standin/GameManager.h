@@ -1,6 +1,9 @@
 #pragma once
-// The game manager's ad-related answers. Until the game manager lands it only
-// remembers whether the last level end asked for an interstitial.
+// The framework game's manager. Until the game screen lands it only remembers
+// whether the last level end asked for an interstitial, and the template path
+// of the game view that the place list names.
+#include <string>
+
 namespace Vantor::Game {
 
 class GameManager {
@@ -10,6 +13,7 @@ public:
         return instance;
     }
     bool isShowGameAdInsert = false;
+    std::string pathGamePrefab;
 };
 
 }  // namespace Vantor::Game
