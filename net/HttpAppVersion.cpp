@@ -24,21 +24,34 @@ void HttpAppVersion::Awake() {
     if (!main()) MainSlot() = this;
 }
 
-void HttpAppVersion::Get(const std::string& url, HttpRequest::Action action) {
-    _onRequestFinished = std::move(action);
-    StartRoutine(Run(url));
+void HttpAppVersion::OnDisable() {
+    queue_.clear();
+    busy_ = false;
 }
 
-engine::Routine HttpAppVersion::Run(std::string url) {
-    auto req = engine::WebRequest::Get(url);
-    req->Send();
-    co_await engine::WaitUntil([&req] { return req->isDone(); });
-    long code = req->responseCode();
-    auto action = _onRequestFinished;  // the latest caller's
-    if (code == 200) {
-        if (action) action(true, HttpBytes(req->data()));
-    } else {
-        Log::Debug("HttpAppVersion connect failed,error code is " + std::to_string(code));
-        if (action) action(false, std::nullopt);
+void HttpAppVersion::Get(const std::string& url, HttpRequest::Action action) {
+    queue_.push_back({url, std::move(action)});
+    if (busy_) return;
+    busy_ = true;
+    StartRoutine(Run());
+}
+
+engine::Routine HttpAppVersion::Run() {
+    while (!queue_.empty()) {
+        Pending cur = std::move(queue_.front());
+        queue_.pop_front();
+        _onRequestFinished = cur.action;
+        auto req = engine::WebRequest::Get(cur.url);
+        req->Send();
+        co_await engine::WaitUntil([&req] { return req->isDone(); });
+        long code = req->responseCode();
+        if (code == 200) {
+            if (cur.action) cur.action(true, HttpBytes(req->data()));
+        } else {
+            Log::Debug("HttpAppVersion connect failed,error code is " + std::to_string(code));
+            if (cur.action) cur.action(false, std::nullopt);
+        }
+        if (!alive()) co_return;
     }
+    busy_ = false;
 }

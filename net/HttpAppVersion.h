@@ -1,8 +1,8 @@
 #pragma once
 // The version server's plain-text GET, without any cache: status 200 alone
-// is success. One request at a time: a second `Get` before the first has
-// answered replaces the stored action, and both answers reach the second
-// caller.
+// is success. One request at a time: a `Get` while one is in flight waits
+// for it, and each caller gets its own answer.
+#include <deque>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -16,10 +16,18 @@ public:
     static HttpAppVersion* main();
 
     void Awake() override;
+    // Deactivation stops the routine for good: waiting requests get no answer.
+    void OnDisable() override;
     void Get(const std::string& url, HttpRequest::Action action);
 
     HttpRequest::Action _onRequestFinished;
 
 private:
-    engine::Routine Run(std::string url);
+    struct Pending {
+        std::string url;
+        HttpRequest::Action action;
+    };
+    std::deque<Pending> queue_;
+    bool busy_ = false;
+    engine::Routine Run();
 };

@@ -47,7 +47,7 @@ void UIGameSplash::Awake() {
 void UIGameSplash::Start() {
     UIView::Start();
     Common::HostStartUpFinish();
-    if (UIImage* img = imageAge.get()) img->UpdateImageByKey("Age8");
+    if (UIImage* img = imageAge.get()) img->set_imageKey("Age8");
     Show(textRuanZhuOwner, Platform2::isEditor);
     Show(textRuanZhuNumber, Platform2::isEditor);
     Invoke("InitText", 0.1f);

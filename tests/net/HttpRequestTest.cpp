@@ -183,16 +183,20 @@ TEST_F(HttpRequestTest, PackagedFilesAreReadThroughAFileAddress) {
     EXPECT_EQ(a.bytes.value_or(""), "{\"a\":1}");
 }
 
-TEST_F(HttpRequestTest, VersionClientCarriesOneActionAtATime) {
+TEST_F(HttpRequestTest, VersionClientRunsOneRequestAtATimeAndAnswersEachCaller) {
     server.Answer("/v", 200, "1.2.3");
+    server.Answer("/w", 500, "");
     std::vector<std::string> first, second;
     auto* v = HttpAppVersion::main();
     ASSERT_NE(v, nullptr);
     v->Get(server.base() + "/v", [&](bool ok, const HttpBytes& b) { first.push_back(b.value_or("-")); });
-    v->Get(server.base() + "/v", [&](bool ok, const HttpBytes& b) { second.push_back(b.value_or("-")); });
-    ASSERT_TRUE(RunUntil([&] { return second.size() == 2; }));
-    EXPECT_TRUE(first.empty());
-    EXPECT_EQ(second, (std::vector<std::string>{"1.2.3", "1.2.3"}));
+    v->Get(server.base() + "/w", [&](bool ok, const HttpBytes& b) {
+        EXPECT_EQ(first.size(), 1u);  // the second waited for the first
+        second.push_back(b.value_or("-"));
+    });
+    ASSERT_TRUE(RunUntil([&] { return second.size() == 1; }));
+    EXPECT_EQ(first, (std::vector<std::string>{"1.2.3"}));
+    EXPECT_EQ(second, (std::vector<std::string>{"-"}));
     EXPECT_FALSE(fs::exists(HttpRequest::GetCatchFilePathOfUrl(server.base() + "/v")));
 }
 

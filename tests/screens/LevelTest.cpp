@@ -120,7 +120,8 @@ TEST_F(LevelTest, EnteredThroughAVideoOnlyAfterReviewWithAdsAndNeverOnXiaomi) {
         bool videoIsAd;
     };
     const Case cases[] = {{"qq", true, false, true},      {"qq", false, false, false}, {"qq", true, true, false},
-                          {"xiaomi", true, false, false}, {"oppo", true, false, true}};
+                          {"xiaomi", true, false, false}, {"vivo", true, false, true},
+                          {"oppo", true, false, false}};  // oppo at version 1.0.0 is ad-free
     for (const auto& c : cases) {
         Channel(c.channel);
         engine::Preferences::DeleteAll();

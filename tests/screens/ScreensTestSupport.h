@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/AppScene.h"
 #include "foundation/AppSceneBase.h"
 #include "foundation/Common.h"
 #include "foundation/Config.h"
