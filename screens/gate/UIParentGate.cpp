@@ -101,7 +101,7 @@ void UIParentGate::LayOut() {
     if (engine::GameObject* pad = objNumBoard.get()) {
         engine::Rect rc = engine::RectTransform::Of(pad)->rect();
         float side = std::min({rc.width / 5, rc.height / 2, kMaxKeySide});
-        float gap = side * 0.12f, key = side - gap;
+        float gap = side * 0.15f, key = side * 0.8f;
         for (auto& k : imageNum)
             if (engine::Image* img = k.get()) engine::RectTransform::Of(img->gameObject())->set_sizeDelta({key, key});
         if (auto* grid = pad->GetComponent<LayOutGrid>()) {

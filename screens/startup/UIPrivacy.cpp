@@ -66,6 +66,12 @@ void UIPrivacy::Awake() {
     UIView::Awake();
     if (DataPrivacy::main().isShowInSetting) ShowButton(btnNo, false);
     ShowButton(btnUserAgreement, Platform2::isQQ);
+    // Alone, the policy button sits in the middle of its row.
+    if (!Platform2::isQQ)
+        if (auto* b = btnPrivacy.get()) {
+            auto* rt = engine::RectTransform::Of(b->gameObject());
+            rt->set_anchoredPosition({0, rt->anchoredPosition().y});
+        }
     SetScrollText(textView.get(), ParsePrivacy());
 }
 

@@ -73,7 +73,7 @@ TEST_F(ParentGateTest, OpensWithItsTitleImagesAndAnEmptyAnswer) {
     // Portrait: the logo above, the pad below; square keys of at most 160.
     auto* pad = engine::RectTransform::Of(ui->objNumBoard.get());
     float side = std::min({pad->rect().width / 5, pad->rect().height / 2, 160.0f});
-    EXPECT_NEAR(engine::RectTransform::Of(ui->imageNum[1]->gameObject())->size().x, side * 0.88f, 0.5f);
+    EXPECT_NEAR(engine::RectTransform::Of(ui->imageNum[1]->gameObject())->size().x, side * 0.8f, 0.5f);
     EXPECT_GT(engine::RectTransform::Of(ui->objLogo.get())->anchoredPosition().y, 0);
 }
 

@@ -127,6 +127,17 @@ def age_badge(w=200, h=240):
     return done(img, w, h)
 
 
+def fade(w=8, h=96):
+    """White, transparent at the top and opaque at the bottom: the lower edge
+    of a scrolling text."""
+    img = Image.new("RGBA", (w, h))
+    for y in range(h):
+        a = int(255 * (y / (h - 1)) ** 1.5)
+        for x in range(w):
+            img.putpixel((x, y), (255, 255, 255, a))
+    return img
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--root", required=True, help="resources/Resources")
@@ -140,6 +151,7 @@ def main():
     save(mark(96, GREEN, True), os.path.join(gate, "StatusOk.png"))
     save(mark(96, RED, False), os.path.join(gate, "StatusFail.png"))
     save(age_badge(), os.path.join(a.root, "UI/Startup/Age8.png"))
+    save(fade(), os.path.join(a.root, "UI/Startup/FadeBottom.png"))
 
 
 if __name__ == "__main__":

@@ -44,22 +44,28 @@ def kit_button(path, name, sprite, size, pos, method, key, anchor=(0.5, 0.5), fs
 
 
 def scroll_text(path, name, box):
-    """A scrolling text: a masked viewport whose content grows with the text."""
+    """A scrolling text: a masked viewport whose content grows with the text,
+    the last visible line fading out at the bottom."""
     content = obj("Content", [{"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1],
                                                                    "pivot": [0.5, 1], "sizeDelta": [0, 200]}}],
-                  [obj("Text", [inset(10, 0, 10, 10)] + text("", 40, BROWN, align=0))])
+                  [obj("Text", [inset(28, 0, 28, 18)] + text("", 40, BROWN, align=0))])
+    fade = obj("Fade", [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+                                                             "sizeDelta": [0, 90], "anchoredPosition": [0, 0]}},
+                        image("UI/Startup/FadeBottom")])
     return obj(name, [box, image(colour="#FFFFFFFF", raycast=True), {"type": "RectMask2D"},
                       {"type": "ScrollRect", "fields": {"content": ref(path + "/Content"), "horizontal": False}}],
-               [content])
+               [content, fade])
 
 
 def splash():
-    panel = obj("Panel", [rect((920, 940), (0, 120)), image("UI/PanelCream", raycast=True), {"type": "NineSliceArt"}],
-                [ui_label("Title", "", 84, (800, 130), (0, 330)),
-                 ui_label("Msg0", "", 54, (860, 90), (0, 150)),
-                 ui_label("Msg1", "", 54, (860, 90), (0, 30)),
-                 ui_label("Msg2", "", 54, (860, 90), (0, -90)),
-                 ui_label("Msg3", "", 54, (860, 90), (0, -210))])
+    panel = obj("Panel", [rect((920, 820), (0, 140)), image("UI/PanelCream", raycast=True), {"type": "NineSliceArt"}],
+                [ui_label("Title", "", 84, (800, 130), (0, 270)),
+                 ui_label("Msg0", "", 54, (860, 90), (0, 110)),
+                 ui_label("Msg1", "", 54, (860, 90), (0, -10)),
+                 ui_label("Msg2", "", 54, (860, 90), (0, -130)),
+                 ui_label("Msg3", "", 54, (860, 90), (0, -250))])
+    age = {"type": "RectTransform", "fields": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                                                "sizeDelta": [200, 240], "anchoredPosition": [-50, -50]}}
     return {"name": "UIGameSplash",
             "components": [rect(None, stretch=True), image("UI/BgMenu", raycast=True),
                            {"type": "UIGameSplash", "fields": {
@@ -67,7 +73,7 @@ def splash():
                                "textMsg1": ref("Panel/Msg1"), "textMsg2": ref("Panel/Msg2"),
                                "textMsg3": ref("Panel/Msg3"), "textRuanZhuOwner": ref("RuanZhuOwner"),
                                "textRuanZhuNumber": ref("RuanZhuNumber"), "imageAge": ref("Age")}}],
-            "children": [obj("Age", [rect((200, 240), (-60, -60), (1, 1)), image("UI/Startup/Age8"),
+            "children": [obj("Age", [age, image("UI/Startup/Age8"),
                                      {"type": "UIImage"}]),
                          panel,
                          ui_label("RuanZhuOwner", "", 42, (960, 70), (0, 260), anchor=(0.5, 0)),
