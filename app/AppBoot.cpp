@@ -16,6 +16,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/serial/Template.h"
+#include "foundation/Config.h"
 #include "foundation/AppSession.h"
 #include "tilegame/meta/KitDemoScene.h"
 #include "tilegame/meta/PopupDemoScene.h"
@@ -44,6 +45,19 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& opts, std::vector<std::s
                 if (!value(opts.cacheDir)) return false;
             } else if (a == "--channel") {
                 if (!value(opts.channel)) return false;
+            } else if (a == "--common") {
+                if (!value(v)) return false;
+                size_t eq = v.find('=');
+                if (eq == std::string::npos || eq == 0) {
+                    error = "--common needs KEY=VALUE or KEY:=JSON, not " + v;
+                    return false;
+                }
+                bool raw = v[eq - 1] == ':';
+                std::string key = v.substr(0, raw ? eq - 1 : eq);
+                if (!Config::SetCommonOverride(key, v.substr(eq + 1), raw)) {
+                    error = "--common " + v + ": not a key and a value";
+                    return false;
+                }
             } else if (a == "--resources") {
                 if (!value(opts.resourcesDir)) return false;
             } else if (a == "--seed") {

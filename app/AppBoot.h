@@ -18,7 +18,8 @@ struct AppOptions {
 };
 
 // Parses "--prefs F --data D --cache D --resources D --seed N --language N --dt S
-// --channel NAME";
+// --channel NAME --common KEY=VALUE"; --common (KEY:=JSON for a JSON value)
+// lays the value over that key of the common configuration file at once.
 // leaves other arguments in `rest`. False with a message on a malformed option.
 bool ParseAppOptions(int argc, char** argv, AppOptions& opts, std::vector<std::string>& rest, std::string& error);
 

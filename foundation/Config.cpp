@@ -26,6 +26,11 @@ std::optional<JsonData> ParseText(const std::optional<std::string>& text, const 
     return JsonUtil::Parse(*text, source);
 }
 
+JsonData& CommonOverrides() {
+    static JsonData overrides = JsonData::object();
+    return overrides;
+}
+
 bool IsGpChannel(const std::string& ch) { return ch == "gp" || ch == "gp_aab" || ch == "gp_aab_noad"; }
 
 }  // namespace
@@ -37,6 +42,24 @@ Config& Config::main() {
 }
 
 void Config::ResetMain() { Slot().reset(); }
+
+bool Config::SetCommonOverride(const std::string& key, const std::string& value, bool rawJson) {
+    if (Common::BlankString(key)) return false;
+    JsonData v;
+    if (rawJson) {
+        auto parsed = JsonUtil::Parse(value, "--common " + key);
+        if (!parsed) return false;
+        v = *parsed;
+    } else if (value == "true" || value == "false") {
+        v = value == "true";
+    } else {
+        v = value;
+    }
+    CommonOverrides()[key] = std::move(v);
+    return true;
+}
+
+void Config::ClearCommonOverrides() { CommonOverrides() = JsonData::object(); }
 
 Config::Config() {
     ParseJsonCommon();
@@ -52,6 +75,14 @@ void Config::ParseJsonCommon() {
     Log::Debug("ParseJsonCommon fileName=" + fileName);
     rootJsonCommon = ParseText(FileUtil::ReadStringFromResources(fileName), fileName);
     if (!rootJsonCommon) Log::Error("Config: no readable common file " + fileName + ": every common key has its default");
+    const JsonData& overrides = CommonOverrides();
+    if (!overrides.empty()) {
+        if (!rootJsonCommon || !rootJsonCommon->is_object()) rootJsonCommon = JsonData::object();
+        for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+            Log::Debug("Config: common key " + it.key() + " set for this run");
+            (*rootJsonCommon)[it.key()] = it.value();
+        }
+    }
 }
 
 void Config::ParseJsonChannel() {

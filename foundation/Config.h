@@ -26,6 +26,13 @@ public:
     static Config& main();
     // Drops the singleton, so the next use reads the files again (tests).
     static void ResetMain();
+    // Lays a value over one key of the common file for the rest of the run
+    // (the runners' --common KEY=VALUE): "true" and "false" are truth values,
+    // anything else is text. With `rawJson` the value is JSON ("12", "[1]").
+    // Takes effect when the common file is next read (ResetMain reads it again).
+    // False for a blank key or JSON that does not parse.
+    static bool SetCommonOverride(const std::string& key, const std::string& value, bool rawJson = false);
+    static void ClearCommonOverrides();
 
     static constexpr const char* osDefault = "android";
     // Built-in settings, used when the common file does not set them

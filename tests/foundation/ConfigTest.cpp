@@ -71,6 +71,38 @@ TEST_F(ConfigTest, NoAdDays) {
     }
 }
 
+// The runners' --common KEY=VALUE: a value laid over the packaged file's key,
+// or over no file at all.
+TEST_F(ConfigTest, CommonOverridesLieOverThePackagedFile) {
+    struct Case {
+        const char* key;
+        const char* value;
+        bool raw;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"APP_FOR_KIDS", "false", false, true},      // a truth value
+        {"VERSION_SERVER_HOST", "http://127.0.0.1:9", false, true},
+        {"NO_AD_DAY", "3", true, true},               // JSON: a number
+        {"HAVE_SHOP", "{not json", true, false},
+        {"", "x", false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Config::SetCommonOverride(c.key, c.value, c.raw), c.accepted) << c.key << "=" << c.value;
+
+    EXPECT_FALSE(Fresh().APP_FOR_KIDS()) << "with no common file at all";
+    Resource(kCommon, R"({"APP_FOR_KIDS":true,"APP_NAME":"Name","VERSION_SERVER_HOST":"v.test"})");
+    Config& c = Fresh();
+    EXPECT_FALSE(c.APP_FOR_KIDS());
+    EXPECT_EQ(c.versionServerHost(), "http://127.0.0.1:9");
+    EXPECT_EQ(c.NO_AD_DAY(), 3);
+    EXPECT_EQ(c.GetStringCommon("APP_NAME", ""), "Name") << "other keys stay";
+    EXPECT_FALSE(c.GetBoolKeyCommon("HAVE_SHOP", false));
+
+    Config::ClearCommonOverrides();
+    EXPECT_TRUE(Fresh().APP_FOR_KIDS());
+}
+
 TEST_F(ConfigTest, CommonKeysAndTheirDefaults) {
     Config& none = Config::main();
     EXPECT_TRUE(none.APP_FOR_KIDS());
