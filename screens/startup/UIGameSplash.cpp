@@ -7,6 +7,7 @@
 #include "foundation/Config.h"
 #include "foundation/Platform2.h"
 #include "net/AppVersion.h"
+#include "net/AppVersionBase.h"
 #include "screens/startup/GameSplashViewController.h"
 #include "uikit/widget/UIImage.h"
 #include "uikit/widget/UIText.h"
@@ -52,6 +53,14 @@ void UIGameSplash::Start() {
     Show(textRuanZhuNumber, Platform2::isEditor);
     Invoke("InitText", 0.1f);
     Invoke("GotoGame", kGotoGameDelay);
+}
+
+void UIGameSplash::OnDestroy() {
+    if (appVersion) {
+        appVersion->callbackFinished = nullptr;
+        if (appVersion->appVersionBase) appVersion->appVersionBase->callbackFinished = nullptr;
+    }
+    UIView::OnDestroy();
 }
 
 void UIGameSplash::LayOut() { UIView::LayOut(); }

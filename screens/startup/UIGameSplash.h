@@ -24,12 +24,14 @@ public:
 
     engine::Ref<UIText> textTitle, textMsg0, textMsg1, textMsg2, textMsg3, textRuanZhuOwner, textRuanZhuNumber;
     engine::Ref<UIImage> imageAge;
-    // The splash's own review probe (not AppVersion::main); null when review
-    // had already ended.
+    // The splash's own review probe (not AppVersion::main), made on waking.
     std::shared_ptr<AppVersion> appVersion;
 
     void Awake() override;
     void Start() override;
+    // A check still out when the splash goes answers nobody: its checker
+    // outlives the probe while the request runs.
+    void OnDestroy() override;
     void LayOut() override;
     void InitText();
     void GotoGame();

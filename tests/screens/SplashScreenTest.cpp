@@ -141,6 +141,19 @@ TEST_F(SplashScreenTest, SplashCheckAndLaunchCheckRunTogetherWithoutColliding) {
     AppVersion::main().callbackFinished = nullptr;
 }
 
+TEST_F(SplashScreenTest, ASplashGoneBeforeItsCheckAnswersHearsNothing) {
+    Setup("qq");
+    firstDelayMs = 300;
+    auto* root = MakeRoot();
+    ShowSplash(root);
+    Frames(2);
+    root->SetRootViewController(nullptr);  // the splash's screen goes, its request is still out
+    Frames(1);
+    ASSERT_TRUE(RunUntil([&] { return requests.load() == 1; }));
+    RunUntil([] { return false; }, 0.7);  // the answer arrives for a probe that is gone
+    EXPECT_EQ(GameSplashViewController::main().ui.get(), nullptr);
+}
+
 TEST_F(SplashScreenTest, SceneRootShowsTheSplashOnlyWhenDue) {
     struct Case {
         const char* channel;

@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_kit_templates import CJK, click, inset, write  # noqa: E402
+from make_kit_templates import CJK, click, inset, kit_scene, write  # noqa: E402
 from make_prize_popups import BROWN, WHITE, image, obj, rect, ref  # noqa: E402
 
 ROUND = "Comfortaa Bold"
@@ -184,20 +184,13 @@ SAMPLES = os.path.join(os.path.normpath(os.path.join(os.path.dirname(os.path.abs
 
 
 def gate_scene():
-    """The gate sample's scene: its own scene root, camera, canvas and world."""
-    return {"roots": [{
-        "name": "GateSample",
-        "components": [{"type": "GateSampleRoot", "fields": {"canvasMain": ref("Canvas"), "objMainWorld": ref("MainWorld"),
-                                                             "objSpriteBg": ref("MainWorld/SpriteBg")}}],
-        "children": [
-            {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-             "components": [{"type": "Camera", "fields": {"orthographicSize": 10, "backgroundColor": "#8FD3FFFF"}}]},
-            {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
-                                              {"type": "CanvasScaler", "fields": {"uiScaleMode": 1,
-                                                                                  "referenceResolution": [1080, 1920],
-                                                                                  "matchWidthOrHeight": 0}}]},
-            {"name": "MainWorld", "components": [{"type": "RectTransform"}],
-             "children": [{"name": "SpriteBg", "components": [{"type": "SpriteRenderer"}]}]}]}]}
+    """The gate sample's scene: its own scene root, camera, canvas and world,
+    as the kit sample's."""
+    scene = kit_scene()
+    root = scene["roots"][0]
+    root["name"] = "GateSample"
+    root["components"][0]["type"] = "GateSampleRoot"
+    return scene
 
 
 def main():
