@@ -97,6 +97,12 @@ void UIParentGate::LayOut() {
         SetRect(objLogo.get(), {W, H / 2}, {0, H / 4});
         SetRect(objNum.get(), {W, H / 2}, {0, -H / 4});
     }
+    // The pad fills the number area below the title and the question.
+    if (engine::GameObject* pad = objNumBoard.get(); pad && objNum.get()) {
+        engine::Vec2 area = engine::RectTransform::Of(objNum.get())->sizeDelta();
+        SetRect(pad, {std::max(0.0f, area.x - kPadMargin * 2), std::clamp(area.y - kPadTop, 0.0f, kPadMaxHeight)},
+                {0, kPadMargin});
+    }
     UIView::LayOut();
     if (engine::GameObject* pad = objNumBoard.get()) {
         engine::Rect rc = engine::RectTransform::Of(pad)->rect();

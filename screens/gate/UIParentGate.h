@@ -31,6 +31,9 @@ public:
     static constexpr const char* IMAGE_STATUS_FAIL = "UI/ParentGate/StatusFail";
     static constexpr float kContentScale = 0.8f;
     static constexpr float kMaxKeySide = 160;
+    // The pad: this far from the number area's sides and foot, below the
+    // title and the question (kPadTop), at most kPadMaxHeight high.
+    static constexpr float kPadMargin = 24, kPadTop = 240, kPadMaxHeight = 380;
     static constexpr float kResultOkDelay = 0.5f;
     static constexpr float kResultFailDelay = 1.0f;
 

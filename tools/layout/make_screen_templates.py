@@ -146,17 +146,19 @@ def parent_gate():
     base = "Content/Num"
     logo = obj("Logo", [rect((864, 768), (0, 384)), image("UI/ParentGate/LogoBg")],
                [obj("Pic", [rect((400, 400)), image("UI/ParentGate/Logo")])])
-    math_row = obj("MathResult", [rect((760, 130), (0, -170), (0.5, 1))],
+    math_row = obj("MathResult", [rect((760, 120), (0, -150), (0.5, 1))],
                    [obj("Math", [rect((330, 130), (-215, 0)),
                                  {"type": "Text", "fields": {"text": "", "font": ROUND, "fontSize": 88,
                                                              "alignment": 5, "color": BROWN, "raycastTarget": False}}]),
                     answer_box("Result0", 20), answer_box("Result1", 160),
                     obj("Status", [rect((96, 96), (290, 0)), image("UI/ParentGate/StatusOk")])])
-    pad = obj("NumBoard", [rect((824, 380), (0, 210), (0.5, 0)), image("UI/ParentGate/NumBoardBg"),
+    foot = {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                                                 "sizeDelta": [816, 380], "anchoredPosition": [0, 24]}}
+    pad = obj("NumBoard", [foot, image("UI/ParentGate/NumBoardBg"),
                            {"type": "LayOutGrid", "fields": {"row": 2, "col": 5}}],
               [digit_key(d) for d in DIGITS])
     num = obj("Num", [rect((864, 768), (0, -384))],
-              [obj("Title", [rect((760, 110), (0, -60), (0.5, 1)),
+              [obj("Title", [rect((760, 100), (0, -50), (0.5, 1)),
                              {"type": "Text", "fields": {"text": "", "font": CJK, "fontSize": 52, "alignment": 4,
                                                          "color": BROWN, "raycastTarget": False}}]),
                math_row, pad])
