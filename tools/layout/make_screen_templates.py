@@ -58,11 +58,13 @@ def scroll_text(path, name, box):
 
 
 def splash():
-    panel = obj("Panel", [rect((920, 820), (0, 140)), image("UI/PanelCream", raycast=True), {"type": "NineSliceArt"}],
-                [ui_label("Title", "", 84, (800, 130), (0, 270)),
-                 ui_label("Msg0", "", 54, (860, 90), (0, 110)),
-                 ui_label("Msg1", "", 54, (860, 90), (0, -10)),
-                 ui_label("Msg2", "", 54, (860, 90), (0, -130)),
+    # Centred, so that on a tablet's shorter canvas it keeps clear of the
+    # age badge above and the rights lines below.
+    panel = obj("Panel", [rect((920, 780), (0, 0)), image("UI/PanelCream", raycast=True), {"type": "NineSliceArt"}],
+                [ui_label("Title", "", 84, (800, 130), (0, 255)),
+                 ui_label("Msg0", "", 54, (860, 90), (0, 95)),
+                 ui_label("Msg1", "", 54, (860, 90), (0, -20)),
+                 ui_label("Msg2", "", 54, (860, 90), (0, -135)),
                  ui_label("Msg3", "", 54, (860, 90), (0, -250))])
     age = {"type": "RectTransform", "fields": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
                                                 "sizeDelta": [200, 240], "anchoredPosition": [-50, -50]}}
@@ -76,8 +78,8 @@ def splash():
             "children": [obj("Age", [age, image("UI/Startup/Age8"),
                                      {"type": "UIImage"}]),
                          panel,
-                         ui_label("RuanZhuOwner", "", 42, (960, 70), (0, 260), anchor=(0.5, 0)),
-                         ui_label("RuanZhuNumber", "", 42, (960, 70), (0, 180), anchor=(0.5, 0))]}
+                         ui_label("RuanZhuOwner", "", 42, (960, 70), (0, 200), anchor=(0.5, 0)),
+                         ui_label("RuanZhuNumber", "", 42, (960, 70), (0, 120), anchor=(0.5, 0))]}
 
 
 def privacy():
