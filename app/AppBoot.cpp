@@ -23,6 +23,7 @@
 #include "tilegame/meta/TileScenes.h"
 #include "tilegame/play/BoardScenes.h"
 #include "tilegame/play/prototype/PrototypeScene.h"
+#include "tools/debug/DebugOverlays.h"
 
 bool ParseAppOptions(int argc, char** argv, AppOptions& opts, std::vector<std::string>& rest, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -45,6 +46,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& opts, std::vector<std::s
                 if (!value(opts.cacheDir)) return false;
             } else if (a == "--channel") {
                 if (!value(opts.channel)) return false;
+            } else if (a == "--debug-overlays") {
+                opts.debugOverlays = true;
             } else if (a == "--common") {
                 if (!value(v)) return false;
                 size_t eq = v.find('=');
@@ -124,4 +127,5 @@ void BootApp(const AppOptions& opts) {
     // scene change that leaves them unused.
     Resources::ReleaseUnusedAfterSceneLoads();
     Engine::Get().LoadScene(0);
+    if (opts.debugOverlays) DebugOverlays::Install();
 }

@@ -15,11 +15,13 @@ struct AppOptions {
     int systemLanguage = -1;   // -1: from the environment
     float frameTime = 1.0f / 60.0f;
     std::string channel;       // empty: the packaged channel file's
+    bool debugOverlays = false;  // the frame-rate label and the pointer sprite
 };
 
 // Parses "--prefs F --data D --cache D --resources D --seed N --language N --dt S
-// --channel NAME --common KEY=VALUE"; --common (KEY:=JSON for a JSON value)
-// lays the value over that key of the common configuration file at once.
+// --channel NAME --common KEY=VALUE --debug-overlays"; --common (KEY:=JSON for
+// a JSON value) lays the value over that key of the common configuration file
+// at once.
 // leaves other arguments in `rest`. False with a message on a malformed option.
 bool ParseAppOptions(int argc, char** argv, AppOptions& opts, std::vector<std::string>& rest, std::string& error);
 

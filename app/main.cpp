@@ -2,7 +2,7 @@
 //
 //   tilematch [--prefs F] [--data D] [--cache D] [--resources D] [--seed N]
 //             [--language N] [--dt S] [--frames N] [--seconds S]
-//             [--save-last-frame FILE] [--scenario FILE [--out DIR]]
+//             [--save-last-frame FILE] [--scenario FILE [--out DIR]] [--debug-overlays]
 //
 // --scenario runs a scenario file (docs/scenarios.md) inside the window: each
 // frame pumps the window's events, steps the engine by the fixed frame time

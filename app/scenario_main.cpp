@@ -4,7 +4,7 @@
 //
 //   tilematch_scenario [--prefs F] [--data D] [--resources D] [--seed N]
 //                      [--language N] [--dt S] [--out DIR] [--fresh]
-//                      [--prefs-init FILE] [--channel NAME] scenario.txt
+//                      [--prefs-init FILE] [--channel NAME] [--debug-overlays] scenario.txt
 // --fresh empties the data folder and the preferences first; --prefs-init
 // starts from a copy of a prepared preferences file.
 #include <cstdio>

@@ -40,6 +40,7 @@
 #include "uikit/controller/UIViewController.h"
 #include "uikit/popup/PopUpManager.h"
 #include "uikit/popup/UIViewPop.h"
+#include "tools/editor/MainEditor.h"
 
 using engine::Log;
 using engine::Preferences;
@@ -76,6 +77,9 @@ void AppSceneBase::Awake() {
     InitScalerMatch();
     if (auto* cam = canvasCamera.get()) SetCanvasScalerMatch(cam);
     Common::CleanCache();
+    // Inside the editor (the tool build's switch), the key-table files are
+    // regenerated once per run; the game build never is the editor.
+    if (Platform2::isEditor) MainEditor::main().Init();
     InitValue();
     // Attached in this order: the ad controller, the game-centre receiver, the
     // flip animator, the share and speech receivers (each joins here once it

@@ -27,6 +27,7 @@ struct InputState {
     bool hasPrimaryPosition = false;
     bool backPending = false;
     bool backThisFrame = false;
+    bool cursorVisible = true;
     std::weak_ptr<HookToken> hook;
 };
 
@@ -98,6 +99,8 @@ bool Input::anyPointerDown() { return !S().down.empty(); }
 bool Input::pointerDown(int pointerId) { return IsDown(pointerId); }
 Vec2 Input::pointerPosition() { return S().primaryPosition; }
 bool Input::hasPointerPosition() { return S().hasPrimaryPosition; }
+void Input::SetCursorVisible(bool visible) { S().cursorVisible = visible; }
+bool Input::cursorVisible() { return S().cursorVisible; }
 bool Input::backPressed() { return S().backThisFrame; }
 
 int Input::AddRouter(Router r, int order) {
@@ -174,6 +177,7 @@ void Input::Reset() {
     s.hasPrimaryPosition = false;
     s.backPending = false;
     s.backThisFrame = false;
+    s.cursorVisible = true;
 }
 
 }  // namespace engine

@@ -48,6 +48,9 @@ public:
     static bool hasPointerPosition();
     // True during the frame after the Back key was pressed.
     static bool backPressed();
+    // Whether the window shows the system pointer (a game may draw its own).
+    static void SetCursorVisible(bool visible);
+    static bool cursorVisible();
 
     // ---- text entry ----
     // Keyboard typing goes to one text entry at a time (the focused input

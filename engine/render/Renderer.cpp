@@ -134,6 +134,7 @@ void Renderer::Render(Texture& target, DrawHistory* history) const {
         for (auto& b : pass.items) DrawBatchItem(b, pass.camera, target);
     }
     for (auto& b : plan.overlays) DrawBatchItem(b, nullptr, target);
+    if (topPainter_) topPainter_(target);
     list.Finish();
 }
 

@@ -6,6 +6,7 @@
 // the window's frames (the window uploads the finished frame). A frame's draws
 // are gathered on the calling thread and then rasterised in horizontal bands
 // on the raster threads (see DrawList); the picture is the same for any count.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,10 +60,18 @@ public:
     // Renders a frame and saves it (PNG, or JPEG for .jpg/.jpeg).
     bool SaveFrame(const std::string& file);
 
+    // Draws on top of everything of a full frame (after the overlay
+    // canvases), as the immediate-mode overlay does; null removes it. The
+    // painter draws with DrawQuad and keeps its textures alive until the
+    // frame is finished.
+    using TopPainter = std::function<void(Texture& target)>;
+    void SetTopPainter(TopPainter painter) { topPainter_ = std::move(painter); }
+
 private:
     void DrawBatchItem(const DrawBatch& b, Camera* cam, Texture& target) const;
     Texture frame_;
     DrawHistory history_;
+    TopPainter topPainter_;
 };
 
 }  // namespace engine

@@ -195,6 +195,10 @@ bool Window::PumpEvents() {
         return Vec2{(x - view_.x) / scale_, Screen::height() - (y - view_.y) / scale_};
     };
     hadEvents_ = false;
+    if (cursorShown_ != Input::cursorVisible()) {
+        cursorShown_ = Input::cursorVisible();
+        SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         hadEvents_ = true;

@@ -118,6 +118,7 @@ private:
     bool quit_ = false;
     bool shown_ = false;
     bool hadEvents_ = false;
+    bool cursorShown_ = true;  // what the window last told SDL about the system pointer
 };
 
 // Opens a window and runs the engine's frames in it until it is closed or a

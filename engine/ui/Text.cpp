@@ -120,6 +120,58 @@ float Text::preferredHeight() const {
     return lines.size() * FontLibrary::LineHeight(font, std::max(1, fontSize)) * lineSpacing;
 }
 
+std::shared_ptr<Texture> Text::RenderBlock(const std::string& text, const std::string& fontName, int px, int maxW,
+                                           int alignmentColumn, float lineSpacing) {
+    auto lines = BreakLines(text, fontName, px, static_cast<float>(maxW));
+    FontLibrary::Face face = FontLibrary::FaceFor(text, FontLibrary::Resolve(fontName), px);
+    TTF_Font* f = FontLibrary::Open(face, px);
+    if (!f || lines.empty()) {
+        // A clear block, so a caller that keeps it does not try an unusable font again every frame.
+        return std::make_shared<Texture>(1, 1, Color32{255, 255, 255, 0});
+    }
+    float lineH = TTF_FontLineSkip(f) * lineSpacing;
+    int blockW = 1;
+    for (auto& l : lines) blockW = std::max(blockW, static_cast<int>(std::ceil(l.width)) + 2);
+    int blockH = std::max(1, static_cast<int>(std::ceil(lineH * (lines.size() - 1) + TTF_FontHeight(f))));
+    blockW = std::min(blockW, kMaxTextPixels);
+    blockH = std::min(blockH, kMaxTextPixels);
+    auto tex = std::make_shared<Texture>(blockW, blockH, Color32{255, 255, 255, 0});
+    int col = alignmentColumn;
+    SDL_Color white{255, 255, 255, 255};
+    for (size_t li = 0; li < lines.size(); ++li) {
+        if (lines[li].text.empty()) continue;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, lines[li].text.c_str(), white);
+        if (!s) {
+            Log::Error(std::string("Text: cannot draw a line: ") + TTF_GetError());
+            continue;
+        }
+        int x0 = col == 0 ? 0 : col == 1 ? (blockW - s->w) / 2 : blockW - s->w;
+        int y0 = static_cast<int>(std::lround(li * lineH));  // rows from the top
+        if (s->format->BytesPerPixel == 4) {
+            SDL_LockSurface(s);
+            Uint32 amask = s->format->Amask;
+            int ashift = s->format->Ashift;
+            for (int y = 0; y < s->h; ++y) {
+                int ty = y0 + y;
+                if (ty < 0 || ty >= blockH) continue;
+                const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) +
+                                                                    static_cast<size_t>(y) * s->pitch);
+                uint8_t* dst = tex->row(ty);
+                for (int x = 0; x < s->w; ++x) {
+                    int tx = x0 + x;
+                    if (tx < 0 || tx >= blockW) continue;
+                    uint8_t a = static_cast<uint8_t>((src[x] & amask) >> ashift);
+                    uint8_t& d = dst[tx * 4 + 3];
+                    d = std::max(d, a);
+                }
+            }
+            SDL_UnlockSurface(s);
+        }
+        SDL_FreeSurface(s);
+    }
+    return tex;
+}
+
 void Text::Draw(Texture& target, const Affine2& toScreen, PixelRect clip, float groupAlpha) {
     if (text.empty() || fontSize <= 0) return;
     Rect r = rectTransform()->rect();
@@ -133,55 +185,7 @@ void Text::Draw(Texture& target, const Affine2& toScreen, PixelRect clip, float 
         cache_.maxWidth != maxW || cache_.alignment != static_cast<int>(alignment) || cache_.wrap != wrap ||
         cache_.lineSpacing != lineSpacing) {
         cache_ = {text, font, px, maxW, static_cast<int>(alignment), wrap, lineSpacing, nullptr};
-        auto lines = BreakLines(text, font, px, static_cast<float>(maxW));
-        FontLibrary::Face face = FontLibrary::FaceFor(text, FontLibrary::Resolve(font), px);
-        TTF_Font* f = FontLibrary::Open(face, px);
-        if (!f || lines.empty()) {
-            // Kept as a clear block, so an unusable font is not tried again every frame.
-            cache_.texture = std::make_shared<Texture>(1, 1, Color32{255, 255, 255, 0});
-            return;
-        }
-        float lineH = TTF_FontLineSkip(f) * lineSpacing;
-        int blockW = 1;
-        for (auto& l : lines) blockW = std::max(blockW, static_cast<int>(std::ceil(l.width)) + 2);
-        int blockH = std::max(1, static_cast<int>(std::ceil(lineH * (lines.size() - 1) + TTF_FontHeight(f))));
-        blockW = std::min(blockW, kMaxTextPixels);
-        blockH = std::min(blockH, kMaxTextPixels);
-        auto tex = std::make_shared<Texture>(blockW, blockH, Color32{255, 255, 255, 0});
-        int col = static_cast<int>(alignment) % 3;
-        SDL_Color white{255, 255, 255, 255};
-        for (size_t li = 0; li < lines.size(); ++li) {
-            if (lines[li].text.empty()) continue;
-            SDL_Surface* s = TTF_RenderUTF8_Blended(f, lines[li].text.c_str(), white);
-            if (!s) {
-                Log::Error(std::string("Text: cannot draw a line: ") + TTF_GetError());
-                continue;
-            }
-            int x0 = col == 0 ? 0 : col == 1 ? (blockW - s->w) / 2 : blockW - s->w;
-            int y0 = static_cast<int>(std::lround(li * lineH));  // rows from the top
-            if (s->format->BytesPerPixel == 4) {
-                SDL_LockSurface(s);
-                Uint32 amask = s->format->Amask;
-                int ashift = s->format->Ashift;
-                for (int y = 0; y < s->h; ++y) {
-                    int ty = y0 + y;
-                    if (ty < 0 || ty >= blockH) continue;
-                    const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) +
-                                                                        static_cast<size_t>(y) * s->pitch);
-                    uint8_t* dst = tex->row(ty);
-                    for (int x = 0; x < s->w; ++x) {
-                        int tx = x0 + x;
-                        if (tx < 0 || tx >= blockW) continue;
-                        uint8_t a = static_cast<uint8_t>((src[x] & amask) >> ashift);
-                        uint8_t& d = dst[tx * 4 + 3];
-                        d = std::max(d, a);
-                    }
-                }
-                SDL_UnlockSurface(s);
-            }
-            SDL_FreeSurface(s);
-        }
-        cache_.texture = tex;
+        cache_.texture = RenderBlock(text, font, px, maxW, static_cast<int>(alignment) % 3, lineSpacing);
     }
     if (!cache_.texture) return;
     float bw = cache_.texture->width() / pk, bh = cache_.texture->height() / pk;

@@ -43,6 +43,13 @@ public:
     static std::vector<Line> BreakLines(const std::string& text, const std::string& fontName, int pixelSize,
                                         float maxWidth);
 
+    // The text drawn in white (its coverage in alpha) as one block of lines
+    // broken at `maxWidth` pixels (no breaking when <= 0), aligned within the
+    // block by the column of `alignment` (0 left, 1 centre, 2 right). A clear
+    // 1 x 1 block when nothing can be drawn.
+    static std::shared_ptr<Texture> RenderBlock(const std::string& text, const std::string& fontName, int pixelSize,
+                                                int maxWidth, int alignmentColumn, float lineSpacing);
+
     void Draw(Texture& target, const Affine2& toScreen, PixelRect clip, float alpha) override;
     void VisitFields(FieldVisitor& v) override;
 

@@ -13,6 +13,7 @@
 #include "tools/sql/DBToolManager.h"
 #include "tools/sql/SqlStatement.h"
 #include "tools/sql/SqliteQuery.h"
+#include "tests/tools/ToolTestSupport.h"
 
 namespace fs = std::filesystem;
 using engine::Log;
@@ -24,9 +25,8 @@ namespace {
 class SqlToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::path(::testing::TempDir()) / "sql-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        dir = tooltest::MakeTempDir("sql");
+        ASSERT_FALSE(dir.empty());
         Log::SetSink([this](LogLevel level, const std::string& line) {
             if (level == LogLevel::Error) errors.push_back(line);
         });

@@ -4,11 +4,13 @@
 #include <string>
 
 class SqliteQuery;
+class SqlCursor;
 
 struct SqlInfo {
     std::string sql;
-    // The platform's cursor object, when the query ran through the platform.
-    std::shared_ptr<void> obj;
+    // The platform's cursor, when the query ran through the platform (null
+    // when the platform gave none back).
+    std::shared_ptr<SqlCursor> obj;
     // Native handles of other database layers; this layer never sets them.
     void* dataBase = nullptr;
     void* sqlite3_stmt = nullptr;
