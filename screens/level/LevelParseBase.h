@@ -14,13 +14,9 @@
 
 #include "foundation/FileUtil.h"
 #include "foundation/ItemInfo.h"
+#include "screens/level/GuankaJsonItemInfo.h"
 
 using ItemList = std::vector<std::shared_ptr<ItemInfo>>;
-
-// One level item as the level item file writes it.
-struct GuankaJsonItemInfo {
-    std::string id;
-};
 
 class LevelParseBase {
 public:
@@ -46,6 +42,9 @@ public:
 
     // Reads the place list file unless the list already holds places.
     void StartParsePlaceList();
+    // Puts in a place list made elsewhere (a tool's, a test's); with places
+    // in it no file is read.
+    void SetPlaceList(ItemList places) { listPlace_ = std::move(places); }
     void ParsePlaceList(const FileUtil::Bytes& data);
     // The place record at that list position, null when out of range.
     std::shared_ptr<ItemInfo> GetPlaceItemInfo(int index);

@@ -10,6 +10,7 @@
 #include "net/AppVersion.h"
 #include "screens/level/GameLevelParse.h"
 #include "screens/level/LevelManager.h"
+#include "tools/guanka/AutoGuankaJson.h"
 
 using namespace foundationtest;
 using Vantor::Game::LevelManager;
@@ -157,6 +158,16 @@ TEST_F(LevelTest, LevelItemsPaddedToAGroupSize) {
     // The manager's reading is unpadded.
     LevelManager::main().ParseGuankaItemId(0);
     EXPECT_EQ(LevelManager::main().listGuankaItemId.size(), 7u);
+}
+
+TEST_F(LevelTest, ReadsWhatTheLevelItemGeneratorWrites) {
+    Asset("GameRes/place/place_list.json", R"({"places":[{"id":"sea"}]})");
+    Asset("GameRes/guanka/item_sea.json", AutoGuankaJson::ItemFileText("sea", {{"fish"}, {"crab"}}));
+    LevelManager::main().ParseGuankaItemId(0);
+    const auto& items = LevelManager::main().listGuankaItemId;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]->id, "fish");
+    EXPECT_EQ(items[1]->pic, "GameRes/image/sea/crab.png");
 }
 
 TEST_F(LevelTest, UnsafePlaceIdsBuildNoPathAndKeepTheirPlace) {
