@@ -6,7 +6,9 @@
 
 #include "app/KitSampleScenes.h"
 #include "app/GateSampleScene.h"
+#include "app/PlatformSampleScene.h"
 #include "app/SampleScene.h"
+#include "app/samples/AdSampleRoot.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -118,6 +120,8 @@ void BootApp(const AppOptions& opts) {
     RegisterSampleScene(kSampleSceneIndex);
     RegisterKitSampleScenes();
     RegisterGateSampleScene();
+    RegisterPlatformSampleScene();
+    RegisterAdSampleScene();
     RegisterBoardScenes();
     proto::RegisterPrototypeScene();
     RegisterKitDemoScene();

@@ -1,6 +1,6 @@
 #include "app/SampleScene.h"
 
-#include <nlohmann/json.hpp>
+#include "app/samples/SampleUi.h"
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -17,41 +17,12 @@
 #include "engine/ui/Text.h"
 
 using namespace engine;
+using sampleui::AddSlicedImage;
+using sampleui::AddText;
+using sampleui::Sliced;
+using sampleui::UiNode;
 
 namespace {
-
-GameObject* UiNode(const char* name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pos, Vec2 size) {
-    auto* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->set_sizeDelta(size);
-    rt->set_anchoredPosition(pos);
-    return go;
-}
-
-Text* AddText(GameObject* go, const std::string& s, int size, Color c, TextAnchor a, const char* font = "Arial") {
-    auto* t = go->AddComponent<Text>();
-    t->text = s;
-    t->fontSize = size;
-    t->color = c;
-    t->alignment = a;
-    t->font = font;
-    return t;
-}
-
-// A nine-slice sprite with its border from UI/borders.json (left, bottom, right, top).
-std::shared_ptr<Sprite> Sliced(const char* path) {
-    auto tex = Resources::Load<Texture>(path);
-    if (!tex) return nullptr;
-    Border border;
-    auto text = Resources::LoadText("UI/borders");
-    auto j = nlohmann::json::parse(text.value_or("{}"), nullptr, false);
-    if (j.is_object() && j.contains(path) && j[path].is_array() && j[path].size() == 4) {
-        auto& b = j[path];
-        border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
-    }
-    return Sprite::Create(tex, {}, {0.5f, 0.5f}, Sprite::kDefaultPixelsPerUnit, border);
-}
 
 void SpriteAt(const char* name, const char* path, Vec3 pos, const char* layer, int order) {
     auto* go = GameObject::Create(name);
@@ -79,29 +50,19 @@ void BuildSample() {
     SpriteAt("IconHover", "Sprite/fruits/6", {1.0f, 3.04f, 9}, "Hover", 1);
     SpriteAt("Shadow", "Sprite/Tile/tile_shadow", {-1.0f, 3.0f, 0}, "Floor1", 2);
 
-    auto* canvasObj = GameObject::Create("Canvas");
-    canvasObj->AddComponent<RectTransform>();
-    canvasObj->AddComponent<Canvas>();
-    auto* scaler = canvasObj->AddComponent<CanvasScaler>();
-    scaler->set_uiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->set_referenceResolution({1080, 1920});
-    scaler->set_matchWidthOrHeight(0);
+    auto* canvasObj = sampleui::PortraitCanvas();
 
     auto* title = UiNode("Title", canvasObj, {0.5f, 1}, {0.5f, 1}, {0, -160}, {900, 120});
     AddText(title, "Tile Match 方块消消乐", 72, Color::Bytes(0x3A, 0x2A, 0x1A), TextAnchor::MiddleCenter, "Comfortaa");
 
     auto* panel = UiNode("Panel", canvasObj, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -330}, {900, 900});
-    auto* panelImg = panel->AddComponent<Image>();
-    panelImg->sprite = Sliced("UI/PanelCream");
-    panelImg->type = Image::Type::Sliced;
+    AddSlicedImage(panel, "UI/PanelCream");
 
     auto* heading = UiNode("Heading", panel, {0.5f, 1}, {0.5f, 1}, {0, -90}, {800, 90});
     AddText(heading, "Level 12  第12关", 56, Color::Bytes(0x7A, 0x4A, 0x10), TextAnchor::MiddleCenter);
 
     auto* barBg = UiNode("BarBg", panel, {0.5f, 1}, {0.5f, 1}, {0, -200}, {720, 60});
-    auto* barBgImg = barBg->AddComponent<Image>();
-    barBgImg->sprite = Sliced("UI/BarBg");
-    barBgImg->type = Image::Type::Sliced;
+    AddSlicedImage(barBg, "UI/BarBg");
     auto* fill = UiNode("BarFill", barBg, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto* fillImg = fill->AddComponent<Image>();
     fillImg->sprite = Sliced("UI/BarFill");

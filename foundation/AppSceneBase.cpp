@@ -35,7 +35,10 @@
 #include "screens/startup/DataPrivacy.h"
 #include "foundation/Device.h"
 #include "foundation/standin/HomeViewController.h"
-#include "foundation/standin/IAPCommon.h"
+#include "platform/gamecenter/GameCenterSDKCommon.h"
+#include "platform/iap/IAPCommon.h"
+#include "platform/share/ShareCommon.h"
+#include "platform/tts/TTSCommon.h"
 #include "uikit/layout/LayOutBase.h"
 #include "uikit/controller/UIViewController.h"
 #include "uikit/popup/PopUpManager.h"
@@ -82,9 +85,12 @@ void AppSceneBase::Awake() {
     if (Platform2::isEditor) MainEditor::main().Init();
     InitValue();
     // Attached in this order: the ad controller, the game-centre receiver, the
-    // flip animator, the share and speech receivers (each joins here once it
-    // exists), the sound player, the popup manager.
+    // flip animator (it joins here once it exists), the share and speech
+    // receivers, the sound player, the popup manager.
     gameObject()->AddComponent<AdKitCommon>();
+    gameObject()->AddComponent<GameCenterSDKCommon>();
+    gameObject()->AddComponent<ShareCommon>();
+    gameObject()->AddComponent<TTSCommon>();
     gameObject()->AddComponent<AudioPlay>();
     gameObject()->AddComponent<PopUpManager>();
 }

@@ -1,6 +1,9 @@
 #include "foundation/AudioPlay.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/net/WebRequest.h"
+#include "net/HttpLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/serial/ComponentRegistry.h"
@@ -63,4 +66,34 @@ void AudioPlay::Pause() {
     if (auto* src = audioSource.get(); src && src->isPlaying()) src->Pause();
 }
 
-void AudioPlay::PlayUrl(const std::string& url) { Log::Debug("PlayUrl:url=" + url); }
+void AudioPlay::PlayUrl(const std::string& url) {
+    Log::Debug("PlayUrl:url=" + HttpLog::RedactUrl(url));
+    if (Common::BlankString(url)) return;
+    int generation = ++urlGeneration_;
+    if (!gameObject()->activeInHierarchy()) {
+        Log::Error("AudioPlay PlayUrl: the player is inactive, nothing plays");
+        return;
+    }
+    StartRoutine(LoadUrl(url, generation));
+}
+
+engine::Routine AudioPlay::LoadUrl(std::string url, int generation) {
+    loadingUrl_ = true;
+    auto request = engine::WebRequest::Get(url);
+    request->Send();
+    co_await engine::WaitUntil([&request] { return request->isDone(); });
+    if (generation != urlGeneration_) co_return;  // a newer address took over
+    loadingUrl_ = false;
+    std::string name = "url:" + url.substr(0, url.find('?'));
+    if (request->isNetworkError() || request->isHttpError()) {
+        Log::Error("AudioPlay PlayUrl: " + name + " failed (status " + std::to_string(request->responseCode()) +
+                   (request->error().empty() ? "" : ", " + request->error()) + "): nothing plays");
+        co_return;
+    }
+    auto clip = engine::AudioClip::FromMp3Memory(request->data(), name);
+    if (!clip) co_return;
+    if (auto* src = audioSource.get()) {
+        src->set_clip(clip);
+        src->Play();
+    }
+}

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class AudioSource;
@@ -31,8 +32,20 @@ public:
     void Play();
     void Stop();
     void Pause();
-    // Downloading a clip is not there yet: logs the address and plays nothing.
+    // Fetches the address (uncached: it may carry a token), decodes the MP3
+    // it answers from memory and plays it on the player's source as its
+    // clip, named "url:" + the address without its query. A newer address
+    // replaces one still loading; a failed fetch or an answer that is not
+    // MP3 audio plays nothing, with a log line. The logged address has its
+    // credentials masked.
     void PlayUrl(const std::string& url);
+    // Addresses asked for and not yet answered (0 or 1).
+    bool isLoadingUrl() const { return loadingUrl_; }
 
     void Awake() override;
+
+private:
+    engine::Routine LoadUrl(std::string url, int generation);
+    int urlGeneration_ = 0;
+    bool loadingUrl_ = false;
 };

@@ -19,7 +19,7 @@
 
 #include "foundation/JsonUtil.h"
 #include "foundation/ItemInfo.h"
-#include "foundation/standin/SharePlatformInfo.h"
+#include "platform/share/SharePlatformInfo.h"
 
 class Config {
 public:

@@ -9,7 +9,7 @@ bool IsSecretName(const std::string& name) {
     std::string n = name;
     std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return n == "sign" || n == "token" || n == "access_token" || n == "client_secret" || n == "secret" ||
-           n == "authorization" || n == "clientsecret" || n == "password" || n == "key";
+           n == "authorization" || n == "clientsecret" || n == "password" || n == "key" || n == "tok";
 }
 
 std::string RedactUrl(const std::string& url) {

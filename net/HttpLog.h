@@ -9,7 +9,7 @@ namespace HttpLog {
 // "https://h/p?sign=abc&t=1" -> "https://h/p?sign=***&t=1".
 std::string RedactUrl(const std::string& url);
 // True when a query or header name holds a secret ("sign", "token",
-// "access_token", "client_secret", "secret", "authorization", ...).
+// "access_token", "tok", "client_secret", "secret", "authorization", ...).
 bool IsSecretName(const std::string& name);
 
 }  // namespace HttpLog

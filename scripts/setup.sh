@@ -8,12 +8,13 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libmpg123-dev
   libcurl4-openssl-dev libzip-dev libssl-dev libsqlite3-dev libstb-dev
   libpugixml-dev libcsv-dev libcpp-httplib-dev
   fonts-wqy-microhei fonts-comfortaa fonts-liberation2
   xvfb xauth
   python3 libx11-6 libxtst6
+  default-jdk-headless  # javac and libjvm for the JNI bridge test
 )
 
 missing=()

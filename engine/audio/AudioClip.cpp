@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/audio/Mp3Decoder.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -181,6 +182,25 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& file) {
         Log::Error("AudioClip: " + file + ": " + error);
         return nullptr;
     }
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromMp3Memory(std::string_view bytes, const std::string& name) {
+    static uint64_t serial = 0;
+    DecodedPcm decoded;
+    std::string error;
+    if (!Mp3Decoder::Decode(bytes, decoded, error)) {
+        Log::Error("AudioClip: " + name + " is not playable MP3 audio: " + error);
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->format = Format::Pcm16;
+    clip->file = kMemoryPrefix + std::to_string(++serial) + ":" + name;
+    clip->resourcePath = name;
+    clip->frequency = decoded.frequency;
+    clip->channels = decoded.channels;
+    clip->length = static_cast<float>(double(decoded.samples.size()) / decoded.channels / decoded.frequency);
+    clip->pcm = std::make_shared<const std::vector<int16_t>>(std::move(decoded.samples));
     return clip;
 }
 

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -14,6 +17,32 @@ namespace engine {
 namespace {
 constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;
+
+void Put32(std::string& s, uint32_t v) {
+    for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+void Put16(std::string& s, uint16_t v) {
+    s += static_cast<char>(v & 0xFF);
+    s += static_cast<char>(v >> 8);
+}
+
+std::string PcmAsWav(const std::vector<int16_t>& pcm, int frequency, int channels) {
+    uint32_t dataBytes = static_cast<uint32_t>(pcm.size() * sizeof(int16_t));
+    std::string s = "RIFF";
+    Put32(s, 36 + dataBytes);
+    s += "WAVEfmt ";
+    Put32(s, 16);
+    Put16(s, 1);
+    Put16(s, static_cast<uint16_t>(channels));
+    Put32(s, static_cast<uint32_t>(frequency));
+    Put32(s, static_cast<uint32_t>(frequency * channels * 2));
+    Put16(s, static_cast<uint16_t>(channels * 2));
+    Put16(s, 16);
+    s += "data";
+    Put32(s, dataBytes);
+    for (int16_t v : pcm) Put16(s, static_cast<uint16_t>(v));
+    return s;
+}
 
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
@@ -53,10 +82,38 @@ MixerAudioSink::~MixerAudioSink() {
 Mix_Chunk* MixerAudioSink::ChunkFor(const AudioClip& clip) {
     auto it = chunks_.find(clip.file);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
+    Mix_Chunk* chunk = nullptr;
+    if (clip.pcm) {
+        // Samples in memory: a WAV image of them, which the mixer converts
+        // to the device's format. Every such clip is a new sound (a speech
+        // download), so the ones no channel plays any more are freed first.
+        FreeIdleMemoryChunks();
+        std::string wav = PcmAsWav(*clip.pcm, clip.frequency, clip.channels);
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    } else {
+        chunk = Mix_LoadWAV(clip.file.c_str());
+    }
     if (!chunk) Log::Error("Audio: cannot decode " + clip.file + ": " + Mix_GetError());
     chunks_[clip.file] = chunk;  // a failure is remembered: it plays silent
     return chunk;
+}
+
+void MixerAudioSink::FreeIdleMemoryChunks() {
+    int channels = static_cast<int>(channelVoice_.size());
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        bool inUse = false;
+        if (it->first.rfind(AudioClip::kMemoryPrefix, 0) == 0 && it->second)
+            for (int ch = 0; ch < channels && !inUse; ++ch)
+                inUse = Mix_Playing(ch) && Mix_GetChunk(ch) == it->second;  // paused channels count as playing
+        else
+            inUse = true;
+        if (inUse) {
+            ++it;
+            continue;
+        }
+        Mix_FreeChunk(it->second);
+        it = chunks_.erase(it);
+    }
 }
 
 int MixerAudioSink::ChannelOf(int voice) const {

@@ -34,6 +34,8 @@ public:
 private:
     MixerAudioSink() = default;
     Mix_Chunk* ChunkFor(const AudioClip& clip);
+    // Frees the chunks of clips held in memory that no channel plays.
+    void FreeIdleMemoryChunks();
     // The channel still playing this voice, or -1 once another voice took it.
     int ChannelOf(int voice) const;
 

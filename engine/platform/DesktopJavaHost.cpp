@@ -52,6 +52,7 @@ JavaResult FromText(JavaReturn ret, const std::string& text) {
         }
         case JavaReturn::Bool: r.value = (text == "true" || text == "1") ? 1 : 0; break;
         case JavaReturn::Bytes: r.bytes.assign(text.begin(), text.end()); break;
+        case JavaReturn::Object: break;  // objects are made by NewObject
     }
     return r;
 }
@@ -113,22 +114,79 @@ bool DesktopJavaHost::BuiltIn(const std::string& cls, const std::string& method,
     return false;
 }
 
-JavaResult DesktopJavaHost::CallStatic(const std::string& className, const std::string& method, JavaReturn ret,
-                                       const JavaArgs& args) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    Call call{className, method, {}};
-    for (auto& a : args) call.args.push_back(a.ToString());
+void DesktopJavaHost::Record(const std::string& recordedClass, const std::string& method, const JavaArgs& args) {
+    Call call{recordedClass, method, {}};
+    for (auto& a : args) {
+        auto obj = a.kind == JavaArg::Kind::Object ? objects_.find(a.value) : objects_.end();
+        bool null = a.kind == JavaArg::Kind::Object && a.value == 0;
+        call.args.push_back(null ? "null" : obj != objects_.end() ? "@" + obj->second : a.ToString());
+    }
     calls_.push_back(std::move(call));
-    auto key = std::make_pair(className, method);
+    auto key = std::make_pair(recordedClass, method);
     if (auto it = replies_.find(key); it != replies_.end()) {
         Reply r = it->second;
         MainThread::Post([r] { Engine::Get().SendMessage(r.objectName, r.message, r.text); });
     }
     if (auto it = failures_.find(key); it != failures_.end()) throw JavaError(it->second);
-    if (auto it = answers_.find(key); it != answers_.end()) return FromText(ret, it->second);
+}
+
+JavaResult DesktopJavaHost::NewObject(const std::string& name) {
+    JavaResult r;
+    if (name.empty() || name == "null") {
+        r.isNull = true;
+        return r;
+    }
+    r.object = nextObject_++;
+    objects_[r.object] = name;
+    return r;
+}
+
+JavaResult DesktopJavaHost::CallStatic(const std::string& className, const std::string& method, JavaReturn ret,
+                                       const JavaArgs& args) {
+    if (ret == JavaReturn::Object) return CallStaticObject(className, method, "java.lang.Object", args);
+    std::lock_guard<std::mutex> lock(mutex_);
+    Record(className, method, args);
+    if (auto it = answers_.find({className, method}); it != answers_.end()) return FromText(ret, it->second);
     JavaResult r;
     if (BuiltIn(className, method, ret, args, r)) return r;
     throw JavaError("java.lang.NoSuchMethodError: " + className + "." + method);
+}
+
+JavaResult DesktopJavaHost::CallStaticObject(const std::string& className, const std::string& method,
+                                             const std::string&, const JavaArgs& args) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Record(className, method, args);
+    if (auto it = answers_.find({className, method}); it != answers_.end()) return NewObject(it->second);
+    throw JavaError("java.lang.NoSuchMethodError: " + className + "." + method);
+}
+
+JavaResult DesktopJavaHost::CallMethod(JavaObjectId object, const std::string& method, JavaReturn ret,
+                                       const JavaArgs& args, const std::string&) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto obj = objects_.find(object);
+    if (obj == objects_.end()) throw JavaError("java.lang.IllegalStateException: released object (" + method + ")");
+    const std::string name = obj->second;
+    Record("@" + name, method, args);
+    auto it = objectAnswers_.find({name, method});
+    if (it == objectAnswers_.end() || it->second.empty()) {
+        if (ret == JavaReturn::Void) return {};
+        throw JavaError("java.lang.NoSuchMethodError: @" + name + "." + method);
+    }
+    std::string value = it->second.front();
+    if (it->second.size() > 1) it->second.erase(it->second.begin());
+    return ret == JavaReturn::Object ? NewObject(value) : FromText(ret, value);
+}
+
+void DesktopJavaHost::ReleaseObject(JavaObjectId object) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    objects_.erase(object);
+}
+
+void DesktopJavaHost::SetObjectAnswers(const std::string& objectName, const std::string& method,
+                                       std::vector<std::string> values) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (values.empty()) objectAnswers_.erase({objectName, method});
+    else objectAnswers_[{objectName, method}] = std::move(values);
 }
 
 void DesktopJavaHost::SetAnswer(const std::string& className, const std::string& method, const std::string& value) {
@@ -162,6 +220,7 @@ void DesktopJavaHost::Reset() {
     answers_.clear();
     failures_.clear();
     assets_.clear();
+    objectAnswers_.clear();
     calls_.clear();
 }
 
@@ -200,6 +259,11 @@ std::string DesktopJavaHost::FullClassName(const std::string& name) {
 int DesktopJavaHost::openHandles() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return open_;
+}
+
+int DesktopJavaHost::openObjects() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<int>(objects_.size());
 }
 
 }  // namespace engine

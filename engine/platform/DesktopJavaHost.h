@@ -22,6 +22,16 @@
 //       AdOfferWallCommon): every call without a return value does nothing.
 // A class that has an answer set is known too. A method with neither a
 // built-in nor a set answer throws, as the Java side would.
+//
+// Object results: a static call declared to return an object answers a fake
+// object named by the method's set answer (SetAnswer(cls, "OpenDB", "db")),
+// null for "" or "null". Each call gives a new handle on that name. Methods
+// of a fake object answer the values set with SetObjectAnswers, one per call
+// in order, the last one again for every later call (a cursor's moveToNext:
+// "true", "true", "false"); its methods without a return value are taken
+// without a set answer, others throw. Calls on a fake object are recorded
+// with the class "@" + its name ("@rows"), and an object argument as "@" +
+// its name; SetFailure and SetReply take "@" + name as the class too.
 #include <map>
 #include <mutex>
 #include <optional>
@@ -46,6 +56,11 @@ public:
     void ReleaseClass(const std::string& className) override;
     JavaResult CallStatic(const std::string& className, const std::string& method, JavaReturn ret,
                           const JavaArgs& args) override;
+    JavaResult CallStaticObject(const std::string& className, const std::string& method,
+                                const std::string& returnClass, const JavaArgs& args) override;
+    JavaResult CallMethod(JavaObjectId object, const std::string& method, JavaReturn ret, const JavaArgs& args,
+                          const std::string& returnClass) override;
+    void ReleaseObject(JavaObjectId object) override;
 
     // Answer of a method from now on, as text: integer methods parse it,
     // truth-value methods take "true"/"1" as true. Replaces a set failure.
@@ -59,6 +74,9 @@ public:
     // Java layer's replies do. An empty message removes the reply.
     void SetReply(const std::string& className, const std::string& method, const std::string& objectName,
                   const std::string& message, const std::string& text = "");
+    // The answers of the fake object `objectName`'s method, one per call;
+    // the last repeats. An empty list removes them.
+    void SetObjectAnswers(const std::string& objectName, const std::string& method, std::vector<std::string> values);
     // Drops the set answers, failures, replies, assets and the record.
     void Reset();
 
@@ -72,9 +90,16 @@ public:
     static std::string FullClassName(const std::string& name);
     // Class handles opened and not yet released.
     int openHandles() const;
+    // Object references handed out and not yet released.
+    int openObjects() const;
 
 private:
     static bool SameClass(const std::string& recorded, const std::string& asked);
+    // Records the call under `recordedClass` and queues its scripted reply;
+    // throws a set failure. Called with the mutex held.
+    void Record(const std::string& recordedClass, const std::string& method, const JavaArgs& args);
+    // A new reference on the fake object `name`, or a null result.
+    JavaResult NewObject(const std::string& name);
     // Fills `out` and answers true for a method the desktop host knows itself.
     bool BuiltIn(const std::string& className, const std::string& method, JavaReturn ret, const JavaArgs& args,
                  JavaResult& out) const;
@@ -87,6 +112,9 @@ private:
         std::string objectName, message, text;
     };
     std::map<std::pair<std::string, std::string>, Reply> replies_;
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> objectAnswers_;
+    std::map<JavaObjectId, std::string> objects_;  // live references and the fake object's name
+    JavaObjectId nextObject_ = 1;
     std::vector<Call> calls_;
     int open_ = 0;
 };

@@ -4,9 +4,14 @@
 //   bridge_reply CLASS METHOD OBJECT MESSAGE [TEXT]  after each call of the method
 //                                         the message goes to the object next frame
 //                                         ("-" as MESSAGE removes the reply)
+//   bridge_object_answer OBJECT METHOD VALUE...  the answers of a fake object's
+//                                         method, one per call, the last repeating
+//                                         (a static method answers the fake object
+//                                         OBJECT after bridge_answer CLASS METHOD OBJECT)
 //   expect_bridge_call CLASS METHOD [ARGS...]  checks that such a call was made
 //                                         (with exactly these arguments when given)
-// A known class may be named by its last segment ("CommonUtils").
+// A known class may be named by its last segment ("CommonUtils"); calls on a
+// fake object are checked with "@" + its name as the class.
 #include "engine/platform/DesktopJavaHost.h"
 #include "engine/scenario/ScenarioRunner.h"
 
@@ -51,6 +56,14 @@ const bool registered = [] {
         if (!host) return why;
         host->SetReply(DesktopJavaHost::FullClassName(a[0]), a[1], a[2], a[3] == "-" ? "" : a[3],
                        a.size() == 5 ? a[4] : "");
+        return "";
+    });
+    ScenarioRunner::RegisterCommand("bridge_object_answer", [](const std::vector<std::string>& a) -> std::string {
+        if (a.size() < 3) return "bridge_object_answer needs OBJECT METHOD VALUE...";
+        std::string why;
+        DesktopJavaHost* host = HostOrNull(why);
+        if (!host) return why;
+        host->SetObjectAnswers(a[0], a[1], std::vector<std::string>(a.begin() + 2, a.end()));
         return "";
     });
     ScenarioRunner::RegisterCommand("expect_bridge_call", [](const std::vector<std::string>& a) -> std::string {

@@ -12,8 +12,26 @@ std::string JavaArg::ToString() const {
         case Kind::BoxedBool: return value ? "true" : "false";
         case Kind::Int:
         case Kind::BoxedInt: return std::to_string(value);
+        case Kind::Object: return "object";
     }
     return text;
+}
+
+std::shared_ptr<std::vector<unsigned char>> JavaResult::TakeBytes() {
+    if (isNull) return nullptr;
+    return std::make_shared<std::vector<unsigned char>>(std::move(bytes));
+}
+
+JavaArg JavaArg::Object(const JavaObject& object) { return {Kind::Object, object.className(), object.id()}; }
+
+JavaResult JavaHost::CallStaticObject(const std::string& className, const std::string& method, const std::string&,
+                                      const JavaArgs&) {
+    throw JavaError("java.lang.UnsupportedOperationException: object results of " + className + "." + method);
+}
+
+JavaResult JavaHost::CallMethod(JavaObjectId, const std::string& method, JavaReturn, const JavaArgs&,
+                                const std::string&) {
+    throw JavaError("java.lang.UnsupportedOperationException: object calls (" + method + ")");
 }
 
 namespace {
@@ -52,8 +70,7 @@ JavaResult JavaClass::Call(const std::string& method, JavaReturn ret, const Java
 void JavaClass::CallStatic(const std::string& method, const JavaArgs& args) { Call(method, JavaReturn::Void, args); }
 
 std::string JavaClass::CallStaticString(const std::string& method, const JavaArgs& args) {
-    JavaResult r = Call(method, JavaReturn::Text, args);
-    return r.isNull ? std::string() : r.text;
+    return Call(method, JavaReturn::Text, args).TextOrEmpty();
 }
 
 int JavaClass::CallStaticInt(const std::string& method, const JavaArgs& args) {
@@ -66,9 +83,18 @@ bool JavaClass::CallStaticBool(const std::string& method, const JavaArgs& args) 
 
 std::shared_ptr<std::vector<unsigned char>> JavaClass::CallStaticBytes(const std::string& method,
                                                                        const JavaArgs& args) {
-    JavaResult r = Call(method, JavaReturn::Bytes, args);
-    if (r.isNull) return nullptr;
-    return std::make_shared<std::vector<unsigned char>>(std::move(r.bytes));
+    return Call(method, JavaReturn::Bytes, args).TakeBytes();
+}
+
+JavaObject JavaClass::CallStaticObject(const std::string& method, const std::string& returnClass,
+                                       const JavaArgs& args) {
+    JavaResult r = host_->CallStaticObject(name_, method, returnClass, args);
+    return JavaObject(host_, r.object, returnClass);
+}
+
+JavaObject JavaClass::StaticObject(const std::string& className, const std::string& method,
+                                   const std::string& returnClass, const JavaArgs& args) {
+    return JavaClass(className).CallStaticObject(method, returnClass, args);
 }
 
 std::string JavaClass::StaticString(const std::string& className, const std::string& method, const JavaArgs& args) {

@@ -1,7 +1,7 @@
 #pragma once
-// The framework game's manager. Until the game screen lands it only remembers
-// whether the last level end asked for an interstitial, and the template path
-// of the game view that the place list names.
+// The game manager's ad-related answers. Until the game manager lands it only
+// remembers whether the last level end asked for an interstitial and the game
+// template the place list names.
 #include <string>
 
 namespace Vantor::Game {

@@ -1,7 +1,8 @@
 #pragma once
 // The framework game screen. Until it lands its game view only records the
-// level it was asked to show, and nothing pushes it: it has no navigation
-// controller.
+// levels it was asked to show, nothing pushes it (it has no navigation
+// controller), there is no house-ad banner and a remove-ad purchase only
+// counts its requests to drop the banner.
 #include <vector>
 
 class NaviViewController;
@@ -18,12 +19,13 @@ public:
         static GameViewController instance;
         return instance;
     }
-    UIGameBase* gameBase = &game;
+    // The game view.
+    UIGameBase gameBase;
     NaviViewController* naviController = nullptr;
     int pushCount = 0;
     // Pushes the game screen again onto its navigation controller.
     void PushAgain() { ++pushCount; }
-
-private:
-    UIGameBase game;
+    // After a remove-ad purchase: closes and destroys the house-ad banner.
+    int removeAdCount = 0;
+    void OnRemoveAd() { ++removeAdCount; }
 };

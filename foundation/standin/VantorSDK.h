@@ -1,6 +1,7 @@
 #pragma once
 // The tile game's host object. Until it lands it only carries the canvas
-// size and canvas that the UI kit falls back to when there is no scene root.
+// size and canvas that the UI kit falls back to when there is no scene root,
+// and counts the requests to drop its house-ad banner.
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
@@ -12,4 +13,8 @@ public:
     }
     engine::Vec2 sizeCanvas{0, 0};
     engine::Ref<engine::GameObject> uiCanvas;
+    // After a remove-ad purchase: drops the house-ad banner (there is none
+    // yet; the requests are counted).
+    int removeAdCount = 0;
+    void OnRemoveAd() { ++removeAdCount; }
 };

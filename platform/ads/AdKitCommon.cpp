@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/FieldVisitor.h"
 #include "engine/render/Screen.h"
 #include "foundation/AppSceneBase.h"
 #include "foundation/AppString.h"
@@ -87,6 +88,19 @@ void AdKitCommon::Awake() {
     });
     for (const char* quiet : {"AdSplashWillShow", "AdSplashDidClose", "AdNativeDidLoad"})
         RegisterMessage(quiet, [](const std::string&) {});
+}
+
+void AdKitCommon::VisitFields(engine::FieldVisitor& v) {
+    v("enableBanner", enableBanner);
+    v("enableInsert", enableInsert);
+    v("enableSplash", enableSplash);
+    v("enableVideo", enableVideo);
+    v("hasShowAdVideo", hasShowAdVideo);
+    v("heightAdWorld", heightAdWorld);
+    v("heightAdScreen", heightAdScreen);
+    v("heightAdCanvas", heightAdCanvas);
+    v("adinsertNoadDay", adinsertNoadDay);
+    v("timeAutoShowInsert", timeAutoShowInsert);
 }
 
 void AdKitCommon::OnDestroy() {

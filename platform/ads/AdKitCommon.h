@@ -53,6 +53,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void VisitFields(engine::FieldVisitor& v) override;
     void OnDestroy() override;
 
     void PreInit() {}

@@ -40,7 +40,7 @@ void LevelManager::ParseGuankaItemId(int index) { listGuankaItemId = GameLevelPa
 void LevelManager::ReGotoGame(bool isReset) {
     auto& game = GameViewController::main();
     if (!isReset) {
-        if (game.gameBase) game.gameBase->UpdateLevel(gameLevel);
+        game.gameBase.UpdateLevel(gameLevel);
         return;
     }
     if (game.naviController) game.PushAgain();
@@ -62,7 +62,7 @@ void LevelManager::EnterPlace() {
     gameLevel = 0;
     ParseGuanka();
     auto& game = GameViewController::main();
-    if (game.gameBase) game.gameBase->UpdateLevel(gameLevel);
+    game.gameBase.UpdateLevel(gameLevel);
 }
 
 void LevelManager::GotoNextPlace() {
@@ -83,7 +83,7 @@ void LevelManager::GotoNextLevelWithoutPlace() {
     gameLevel = gameLevel + 1;
     if (gameLevel >= maxGuankaNum()) gameLevel = 0;
     auto& game = GameViewController::main();
-    if (game.gameBase) game.gameBase->UpdateLevel(gameLevel);
+    game.gameBase.UpdateLevel(gameLevel);
 }
 
 ItemList LevelManager::GetGuankaListOfPlace(int index) {

@@ -3,6 +3,7 @@
 
 #include "engine/platform/DesktopJavaHost.h"
 #include "engine/platform/JavaBridge.h"
+#include "engine/platform/JavaObject.h"
 #include "engine/scenario/ScenarioRunner.h"
 
 using namespace engine;
@@ -90,6 +91,60 @@ TEST_F(JavaBridgeTest, ScenarioCommandsSetAnswersAndCheckTheRecord) {
     EXPECT_TRUE(r.RunLine("bridge_fail CommonUtils getCachePath boom"));
     EXPECT_THROW(JavaClass::StaticString(kUtils, "getCachePath"), JavaError);
     EXPECT_FALSE(r.RunLine("bridge_answer CommonUtils getAppName"));
+}
+
+// Objects a call returns: a database handed back as an argument, a cursor
+// walked row by row, references released by scope, by moving over and when a
+// call on the object throws.
+TEST_F(JavaBridgeTest, ObjectResultsAnswerTheirMethodsAndReleaseTheirReferences) {
+    const char* db = "com.vantor.common.DBInterfaceHost";
+    host().SetAnswer(db, "OpenDB", "db");
+    host().SetAnswer(db, "Query", "rows");
+    host().SetObjectAnswers("rows", "moveToNext", {"true", "true", "false"});
+    host().SetObjectAnswers("rows", "getString", {"ann", "bob"});
+    host().SetFailure("@rows", "getCount", "java.lang.IllegalStateException: closed");
+    std::vector<std::string> names;
+    {
+        JavaClass cls(db);
+        JavaObject base = cls.CallStaticObject("OpenDB", "android.database.sqlite.SQLiteDatabase",
+                                               {JavaArg::Text("game.db")});
+        ASSERT_TRUE(base);
+        JavaObject cursor = cls.CallStaticObject("Query", "android.database.Cursor",
+                                                 {JavaArg::Object(base), JavaArg::Text("select name from t")});
+        while (cursor.CallBool("moveToNext")) names.push_back(cursor.CallString("getString", {JavaArg::Int(0)}));
+        EXPECT_FALSE(cursor.CallBool("moveToNext"));  // the last answer repeats
+        EXPECT_THROW(cursor.CallInt("getCount"), JavaError);
+        EXPECT_THROW(cursor.CallInt("getColumnIndex", {JavaArg::Text("name")}), JavaError);  // no answer set
+        cursor.Call("close");                                                               // void: taken
+        EXPECT_EQ(host().openObjects(), 2);
+        JavaObject moved = std::move(cursor);
+        EXPECT_FALSE(cursor);
+        moved = cls.CallStaticObject("Query", "android.database.Cursor", {JavaArg::Object(base)});
+        EXPECT_EQ(host().openObjects(), 2);  // the first cursor went when moved over
+    }
+    EXPECT_EQ(host().openObjects(), 0);
+    EXPECT_EQ(host().openHandles(), 0);
+    EXPECT_EQ(names, (std::vector<std::string>{"ann", "bob"}));
+    EXPECT_EQ(host().CallsOf(db, "Query")[0].args, (std::vector<std::string>{"@db", "select name from t"}));
+    EXPECT_EQ(host().CallsOf("@rows", "moveToNext").size(), 4u);
+    EXPECT_EQ(host().CallsOf("@rows", "getString")[1].args, std::vector<std::string>{"0"});
+
+    // A null answer gives a null handle; calls on it throw.
+    host().SetAnswer(db, "Query", "null");
+    JavaObject none = JavaClass::StaticObject(db, "Query", "android.database.Cursor");
+    EXPECT_TRUE(none.isNull());
+    EXPECT_EQ(none.className(), "android.database.Cursor");
+    EXPECT_THROW(none.CallBool("moveToNext"), JavaError);
+}
+
+TEST_F(JavaBridgeTest, ScenarioCommandSetsAFakeObjectsAnswers) {
+    ScenarioRunner r;
+    EXPECT_TRUE(r.RunLine("bridge_answer com.vantor.common.DBInterfaceHost Query rows"));
+    EXPECT_TRUE(r.RunLine("bridge_object_answer rows getCount 3"));
+    EXPECT_FALSE(r.RunLine("bridge_object_answer rows getCount"));
+    JavaObject rows = JavaClass::StaticObject("com.vantor.common.DBInterfaceHost", "Query", "android.database.Cursor");
+    EXPECT_EQ(rows.CallInt("getCount"), 3);
+    EXPECT_TRUE(r.RunLine("expect_bridge_call @rows getCount"));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "platform/ads/AdConfig.h"
 #include "engine/core/Engine.h"
 #include "foundation/AppSceneBase.h"
-#include "foundation/standin/IAPCommon.h"
+#include "platform/iap/IAPCommon.h"
 
 using namespace foundationtest;
 using engine::Preferences;

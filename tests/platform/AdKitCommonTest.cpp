@@ -4,6 +4,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "foundation/AudioCache.h"
+#include "foundation/AudioPlay.h"
 #include "foundation/FoundationTestSupport.h"
 #include "foundation/Device.h"
 #include "foundation/Platform2.h"
@@ -238,6 +242,53 @@ TEST_F(AdKitCommonTest, ScriptedRepliesReachTheControllerOnTheNextFrame) {
     Engine::Get().Step(1.0f / 60);  // the finish reply
     Engine::Get().Step(1.0f / 60);  // its queued report
     EXPECT_EQ(results, (std::vector<std::string>{"video 1 advideo", "action 1"}));
+}
+
+// On huawei, interstitials stay off while the day of use (1 on the first
+// day) is at most adinsertNoadDay; other channels ignore the rule.
+TEST_F(AdKitCommonTest, HuaweiDayRuleHoldsInterstitialsOnTheFirstDays) {
+    struct Case {
+        const char* channel;
+        int noadDay, day;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"huawei", 1, 0, false}, {"huawei", 1, 1, true}, {"huawei", 0, 0, true}, {"xiaomi", 5, 0, true},
+    };
+    for (auto& c : cases) {
+        host().SetAsset("GameData/common/channel.json", std::string("{\"channel_android\":\"") + c.channel + "\"}");
+        Config::ResetMain();
+        engine::Preferences::DeleteAll();
+        Review(true);
+        At(0);
+        Common::GetDayIndexOfUse();  // the first day starts now
+        At(c.day * 86400 + 60);
+        AdInsert::tickPre = -1;
+        ad->adinsertNoadDay = c.noadDay;
+        host().ClearCalls();
+        ad->InitAdInsert();
+        ad->ShowAdInsert(100);
+        bool shown = false;
+        for (auto& call : AdCalls()) shown = shown || call == "AdInsertCommon.adIndsert_show";
+        EXPECT_EQ(shown, c.shows) << c.channel << " noadDay " << c.noadDay << " day " << c.day + 1;
+    }
+}
+
+TEST_F(AdKitCommonTest, StartedVideoPausesTheFrameworkSound) {
+    namespace fs = std::filesystem;
+    fs::path clip = root / "Resources/AppCommon/Audio/BtnClick.ogg";
+    fs::create_directories(clip.parent_path());
+    fs::copy_file(fs::path(TM_SOURCE_DIR) / "resources/Resources/AppCommon/Audio/BtnClick.ogg", clip);
+    engine::Resources::ClearCache();
+    auto* sound = ad->gameObject()->AddComponent<AudioPlay>();
+    sound->audioSource->set_clip(AudioCache::main().Load("AppCommon/Audio/BtnClick"));
+    sound->audioSource->Play();
+    ASSERT_TRUE(sound->audioSource->isPlaying());
+    ad->ShowAdVideo(false);
+    Reply("AdVideoDidStart");
+    EXPECT_FALSE(sound->audioSource->isPlaying());
+    EXPECT_TRUE(sound->audioSource->isPaused());
+    AudioCache::main().DestoryAllItem();
 }
 
 }  // namespace

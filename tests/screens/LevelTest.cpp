@@ -25,7 +25,7 @@ protected:
         FoundationTest::SetUp();
         engine::Preferences::Open((root / "prefs.json").string());
         Vantor::Game::GameManager::main().pathGamePrefab.clear();
-        GameViewController::main().gameBase->levels.clear();
+        GameViewController::main().gameBase.levels.clear();
     }
     void TearDown() override {
         engine::Preferences::Close();
@@ -221,7 +221,7 @@ TEST_F(LevelTest, ProgressKeysPerPlace) {
 TEST_F(LevelTest, PlacesWrapBothWaysAndEachStartsAtLevelZero) {
     Places3();
     auto& mgr = LevelManager::main();
-    auto& shown = GameViewController::main().gameBase->levels;
+    auto& shown = GameViewController::main().gameBase.levels;
     mgr.GotoPrePlace();  // from place 0 to the last
     EXPECT_EQ(mgr.placeLevel, 2);
     mgr.GotoNextPlace();  // from the last to place 0

@@ -1,0 +1,24 @@
+#pragma once
+// The share-target picker's controller ("Prefab/Share/UIShare"). Until the
+// picker lands, showing it only counts, and a pick comes only through
+// OnUIShareDidClick.
+#include <functional>
+
+#include "foundation/ItemInfo.h"
+
+using OnUIShareDidClickDelegate = std::function<void(const ItemInfo& item)>;
+
+class ShareViewController {
+public:
+    static constexpr const char* kPrefab = "Prefab/Share/UIShare";
+    static ShareViewController& main() {
+        static ShareViewController instance;
+        return instance;
+    }
+    OnUIShareDidClickDelegate callBackClick;
+    int showCount = 0;
+    void Show() { ++showCount; }
+    void OnUIShareDidClick(const ItemInfo& item) {
+        if (callBackClick) callBackClick(item);
+    }
+};
