@@ -6,6 +6,7 @@
 
 #include "app/KitSampleScenes.h"
 #include "app/GateSampleScene.h"
+#include "app/NetSampleScene.h"
 #include "app/PlatformSampleScene.h"
 #include "app/SampleScene.h"
 #include "app/samples/AdSampleRoot.h"
@@ -120,6 +121,7 @@ void BootApp(const AppOptions& opts) {
     RegisterSampleScene(kSampleSceneIndex);
     RegisterKitSampleScenes();
     RegisterGateSampleScene();
+    RegisterNetSampleScene();
     RegisterPlatformSampleScene();
     RegisterAdSampleScene();
     RegisterBoardScenes();

@@ -15,6 +15,8 @@
 #include "foundation/Language.h"
 #include "foundation/Platform2.h"
 #include "foundation/ItemInfo.h"
+#include "foundation/standin/CommentViewController.h"
+#include "net/AppVersionAppstore.h"
 #include "net/AppVersionGP.h"
 #include "net/AppVersionWin.h"
 #include "net/AppVersionHuawei.h"
@@ -100,8 +102,12 @@ void AppVersion::StartParseVersion() {
     else if (Platform2::isAndroid && channel == "taptap") checker = std::make_shared<AppVersionTaptap>();
     else if (Platform2::isAndroid && (channel == "gp" || channel == "gp_aab" || channel == "gp_aab_noad"))
         checker = std::make_shared<AppVersionGP>();
-    else if (Platform2::isAndroid && channel == "huawei") checker = AppVersionHuawei::main();
+    else if (Platform2::isAndroid && channel == "huawei")
+        // One Huawei checker for the app's check; another instance's check
+        // has its own, so neither takes the other's report.
+        checker = this == &main() ? AppVersionHuawei::main() : std::make_shared<AppVersionHuawei>();
     else if (Platform2::isAndroid) checker = std::make_shared<AppVersionServer>();
+    else if (Platform2::isiOS) checker = std::make_shared<AppVersionAppstore>();
     else if (Platform2::isWinUWP) checker = std::make_shared<AppVersionWin>();
     else checker = std::make_shared<AppVersionBase>();
     bool huaweiFollowUp = channel == "huawei" && appCheckHasFinished();
@@ -110,8 +116,15 @@ void AppVersion::StartParseVersion() {
 
 void AppVersion::Start(std::shared_ptr<AppVersionBase> checker, bool huaweiFollowUp) {
     appVersionBase = checker;
-    if (huaweiFollowUp) checker->callbackFinished = [this](AppVersionBase* a) { OnAppVersionBaseFinishedHuawei(a); };
-    else checker->callbackFinished = [this](AppVersionBase* a) { OnAppVersionBaseFinished(a); };
+    std::weak_ptr<bool> alive = alive_;
+    if (huaweiFollowUp)
+        checker->callbackFinished = [this, alive](AppVersionBase* a) {
+            if (!alive.expired()) OnAppVersionBaseFinishedHuawei(a);
+        };
+    else
+        checker->callbackFinished = [this, alive](AppVersionBase* a) {
+            if (!alive.expired()) OnAppVersionBaseFinished(a);
+        };
     checker->Init();
     checker->StartParseVersion();
 }
@@ -132,20 +145,20 @@ void AppVersion::OnAppVersionBaseFinishedHuawei(AppVersionBase* app) {
 std::string AppVersion::UrlOfComment(const std::string& source, const std::string& appId, std::string* marketPkg) {
     if (marketPkg) *marketPkg = "";
     if (source == "appstore") {
-        return "https://" + Host("HOST_APPSTORE", "apps.apple.com") + (IPInfo::isInChina() ? "/cn/app/id" : "/us/app/id") +
+        return BaseUrl(Host("HOST_APPSTORE", "apps.apple.com")) + (IPInfo::isInChina() ? "/cn/app/id" : "/us/app/id") +
                appId;
     }
     if (source == "taptap") {
         if (marketPkg) *marketPkg = PACKAGE_APPSTORE_TAPTAP;
-        return "https://" + Host("HOST_TAPTAP", "www.taptap.cn") + "/app/" + appId + "/review";
+        return BaseUrl(Host("HOST_TAPTAP", "www.taptap.cn")) + "/app/" + appId + "/review";
     }
     if (source == "xiaomi") {
         if (marketPkg) *marketPkg = PACKAGE_APPSTORE_XIAOMI;
-        return "https://" + Host("HOST_XIAOMI", "app.mi.com") + "/details?id=" + Common::GetAppPackage();
+        return BaseUrl(Host("HOST_XIAOMI", "app.mi.com")) + "/details?id=" + Common::GetAppPackage();
     }
     if (source == "huawei") {
         if (marketPkg) *marketPkg = PACKAGE_APPSTORE_HUAWEI;
-        return "https://" + Host("HOST_HUAWEI", "appgallery.huawei.com") + "/app/C" + appId;
+        return BaseUrl(Host("HOST_HUAWEI", "appgallery.huawei.com")) + "/app/C" + appId;
     }
     return "";
 }
@@ -183,9 +196,11 @@ void AppVersion::OnComment() {
         if (!list.empty() && list.front()) DoComment(*list.front());
         return;
     }
-    // The store-choice screen is not built yet: the first store is rated.
-    Log::Debug("AppVersion OnComment: no store-choice screen yet, the first store is used");
-    if (list.front()) DoComment(*list.front());
+    std::weak_ptr<bool> alive = alive_;
+    CommentViewController::main().callBackClick = [this, alive](ItemInfo* item) {
+        if (!alive.expired()) OnUICommentDidClick(item);
+    };
+    CommentViewController::main().Show();
 }
 
 void AppVersion::OnUICommentDidClick(ItemInfo* item) {

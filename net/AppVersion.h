@@ -25,7 +25,13 @@ public:
     static constexpr long long kTickStartAutoCheck = 63805314654LL;
     static constexpr long long kTickAutoCheckFinish = kTickStartAutoCheck + 604800LL;
 
+    // The app's check. Other instances may be made for checks of their own
+    // (the splash): each reports to its own `callbackFinished`, and a report
+    // that arrives after its instance is gone is dropped.
     static AppVersion& main();
+    AppVersion() = default;
+    AppVersion(const AppVersion&) = delete;
+    AppVersion& operator=(const AppVersion&) = delete;
     void Init();
 
     std::shared_ptr<AppVersionBase> appVersionBase;
@@ -67,4 +73,6 @@ private:
     void OnAppVersionBaseFinishedHuawei(AppVersionBase* app);
     void Start(std::shared_ptr<AppVersionBase> checker, bool huaweiFollowUp);
     static std::string UrlOfComment(const std::string& source, const std::string& appId, std::string* marketPkg);
+
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -34,6 +34,20 @@ std::string AppVersionBase::LocalVersion() {
     return Platform2::isMiniProgram ? Config::main().version() : Common::GetAppVersion();
 }
 
+bool AppVersionBase::IsFirstVersion() {
+    std::string v = LocalVersion();
+    return v == "1.0.0" || v == "1.0";
+}
+
+void AppVersionBase::RequestWithCache(const std::string& url) {
+    std::weak_ptr<AppVersionBase> weak = weak_from_this();
+    if (weak.expired()) Log::Error("AppVersionBase: a checker not held by a shared pointer gets no answer");
+    request_ = std::make_unique<HttpRequest>([weak](HttpRequest* req, bool ok, const HttpBytes& data) {
+        if (auto checker = weak.lock()) checker->OnHttpRequestFinished(req, ok, data);
+    });
+    request_->Get(url);
+}
+
 void AppVersionBase::StoreCheckFinished() {
     engine::Preferences::SetInt("app_check_finished2", 1);
     engine::Preferences::Save();

@@ -33,11 +33,21 @@ public:
     virtual void ParseData(const std::string& bytes) {}
     // The completion of checkers that use HttpRequest: failure reaches
     // ParseFinished with the store version as it was (normally blank).
-    void OnHttpRequestFinished(HttpRequest* req, bool isSuccess, const HttpBytes& data);
+    virtual void OnHttpRequestFinished(HttpRequest* req, bool isSuccess, const HttpBytes& data);
     void ParseFinished();
 
     // The running version: the build's, in a mini program the configuration's.
     static std::string LocalVersion();
     // Stores the end of review ("app_check_finished2" := 1); never writes 0.
     static void StoreCheckFinished();
+    // The running version is the app's first: "1.0.0" or "1.0".
+    static bool IsFirstVersion();
+
+protected:
+    // A GET through the response cache whose answer reaches
+    // OnHttpRequestFinished while this checker lives. The checker owns the
+    // request, and the request holds the checker weakly (a strong hold would
+    // be a cycle that frees neither).
+    void RequestWithCache(const std::string& url);
+    std::unique_ptr<HttpRequest> request_;
 };

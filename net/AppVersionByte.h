@@ -4,5 +4,6 @@
 
 class AppVersionByte : public AppVersionBase {
 public:
+    static std::shared_ptr<AppVersionByte> main();
     void StartParseVersion() override;
 };

@@ -9,7 +9,4 @@ public:
     void ParseData(const std::string& bytes) override;
     // The version in a details page, "" when a marker is missing.
     static std::string ScrapeVersion(const std::string& page);
-
-private:
-    std::unique_ptr<HttpRequest> request_;
 };

@@ -7,6 +7,7 @@
 #include "foundation/Config.h"
 #include "foundation/Platform2.h"
 #include "net/HttpAppVersion.h"
+#include "net/HttpLog.h"
 
 using engine::Log;
 
@@ -34,7 +35,7 @@ void AppVersionServer::StartParseVersion() {
     std::string url = Url();
     strUrlComment = url;
     strUrlAppstore = url;
-    Log::Debug("AppVersionServer url=" + url);
+    Log::Debug("AppVersionServer url=" + HttpLog::RedactUrl(url));
     HttpAppVersion* http = HttpAppVersion::main();
     auto self = shared_from_this();
     auto done = [this, self](bool isSuccess, const HttpBytes& data) {

@@ -4,36 +4,34 @@
 #include "net/AppVersion.h"
 #include "net/AppVersionByte.h"
 #include "net/AppVersionGP.h"
-#include "net/AppVersionWin.h"
 #include "net/AppVersionHuawei.h"
-#include "net/HuaweiAppGalleryApi.h"
-#include "net/AppVersionServer.h"
+#include "net/AppVersionOppo.h"
 #include "net/AppVersionTaptap.h"
+#include "net/AppVersionVivo.h"
+#include "net/AppVersionWin.h"
+#include "net/HttpLog.h"
+#include "net/HuaweiAppGalleryApi.h"
 
 using engine::Log;
 
-namespace {
-// The request's answer reaches the checker while it lives; the request keeps
-// a hold on it until then.
-// The checker owns its request, so the request's answer holds the checker
-// weakly: a strong hold would be a cycle that keeps both alive for ever.
-HttpRequest::OnHttpRequestFinishedDelegate Completion(std::shared_ptr<AppVersionBase> self) {
-    std::weak_ptr<AppVersionBase> weak = self;
-    return [weak](HttpRequest* req, bool ok, const HttpBytes& data) {
-        if (auto checker = weak.lock()) checker->OnHttpRequestFinished(req, ok, data);
-    };
+std::shared_ptr<AppVersionTaptap> AppVersionTaptap::main() {
+    static std::shared_ptr<AppVersionTaptap> s = std::make_shared<AppVersionTaptap>();
+    return s;
 }
-}  // namespace
+
+void AppVersionTaptap::QueryServer(const std::string& appid, const std::string& logLabel) {
+    isFirstCreat = IsFirstVersion();
+    std::string url = AppVersion::BaseUrl(Config::main().versionServerHost()) +
+                      "/AppVersion?type=get&channel=" + Config::main().channel() + "&appid=" + appid;
+    Log::Debug(logLabel + HttpLog::RedactUrl(url));
+    RequestWithCache(url);
+}
 
 void AppVersionTaptap::StartParseVersion() {
     std::string id = Config::main().GetAppId("taptap");
-    strUrlAppstore = "https://" + AppVersion::Host("HOST_TAPTAP", "www.taptap.cn") + "/app/" + id;
+    strUrlAppstore = AppVersion::BaseUrl(AppVersion::Host("HOST_TAPTAP", "www.taptap.cn")) + "/app/" + id;
     strUrlComment = strUrlAppstore + "/review";
-    std::string url = AppVersion::BaseUrl(Config::main().versionServerHost()) +
-                      "/AppVersion?type=get&channel=" + Config::main().channel() + "&appid=" + id;
-    Log::Debug("Taptap url =" + url);
-    request_ = std::make_unique<HttpRequest>(Completion(shared_from_this()));
-    request_->Get(url);
+    QueryServer(id, "Taptap url =");
 }
 
 void AppVersionTaptap::ParseDataFromServer(const std::string& bytes) {
@@ -41,13 +39,59 @@ void AppVersionTaptap::ParseDataFromServer(const std::string& bytes) {
     ParseFinished();
 }
 
+std::shared_ptr<AppVersionOppo> AppVersionOppo::main() {
+    static std::shared_ptr<AppVersionOppo> s = std::make_shared<AppVersionOppo>();
+    return s;
+}
+
+void AppVersionOppo::StartParseVersion() {
+    strUrlAppstore = AppVersion::BaseUrl(AppVersion::Host("HOST_XIAOMI", "app.mi.com")) +
+                     "/details?id=" + Common::GetAppPackage();
+    strUrlComment = strUrlAppstore;
+    QueryServer(Config::main().appId(), "xiaomi url =");
+}
+
+void AppVersionOppo::ParseData(const std::string& bytes) {
+    Log::Debug("xiaomi strVersionStore=" + bytes);
+    ParseDataFromServer(bytes);
+}
+
+std::shared_ptr<AppVersionVivo> AppVersionVivo::main() {
+    static std::shared_ptr<AppVersionVivo> s = std::make_shared<AppVersionVivo>();
+    return s;
+}
+
+std::string AppVersionVivo::Url() {
+    return AppVersion::BaseUrl(AppVersion::Host("HOST_VIVO_DEVELOPER", "developer.vivo.com.cn")) +
+           "/webapi/game/detail?appId=" + kAppId + "&timestamp=" + kTimestamp;
+}
+
+void AppVersionVivo::StartParseVersion() {
+    std::string url = Url();
+    strUrlComment = url;
+    strUrlAppstore = url;
+    Log::Debug("AppVersionVivo url=" + HttpLog::RedactUrl(url));
+    RequestWithCache(url);
+}
+
+void AppVersionVivo::OnHttpRequestFinished(HttpRequest*, bool isSuccess, const HttpBytes& data) {
+    isNetWorkOk = isSuccess;
+    if (isSuccess) ParseData(data.value_or(""));
+    else Log::Debug("AppVersionVivo request failed");
+}
+
+void AppVersionVivo::ParseData(const std::string& bytes) {
+    // Only logged: no version is read, nothing is stored, nobody is told.
+    Log::Debug("AppVersionVivo str=" + HttpLog::RedactBody(bytes));
+}
+
 void AppVersionGP::StartParseVersion() {
-    std::string url = "https://" + AppVersion::Host("HOST_PLAY", "play.google.com") +
+    isFirstCreat = IsFirstVersion();
+    std::string url = AppVersion::BaseUrl(AppVersion::Host("HOST_PLAY", "play.google.com")) +
                       "/store/apps/details?id=" + Common::GetAppPackage();
     strUrlComment = url;
     strUrlAppstore = url;
-    request_ = std::make_unique<HttpRequest>(Completion(shared_from_this()));
-    request_->Get(url);
+    RequestWithCache(url);
 }
 
 std::string AppVersionGP::ScrapeVersion(const std::string& page) {
@@ -75,27 +119,35 @@ std::shared_ptr<AppVersionHuawei> AppVersionHuawei::main() {
 
 void AppVersionHuawei::StartParseVersion() {
     std::string id = Config::main().GetAppIdOfStore("huawei");
-    strUrlComment = "https://" + AppVersion::Host("HOST_HUAWEI", "appgallery.huawei.com") + "/#/app/C" + id;
+    strUrlComment =
+        AppVersion::BaseUrl(AppVersion::Host("HOST_HUAWEI", "appgallery.huawei.com")) + "/#/app/C" + id;
     strUrlAppstore = strUrlComment;
     Log::Debug("version huawei url=" + strUrlComment);
     Log::Debug("version huawei url2=" + strUrlAppstore);
     isFirstCreat = Common::GetAppVersion() == "1.0.0";
-    auto self = shared_from_this();
-    auto done = [this, self](const std::string& v) {
+    std::weak_ptr<AppVersionBase> weak = weak_from_this();
+    auto done = [weak](const std::string& v) {
+        auto self = weak.lock();
+        if (!self) return;
         Log::Debug("HuaweiAppGalleryApi StartParseVersion strVertion =" + v);
-        strVersionStore = v;
-        ParseFinished();
+        self->strVersionStore = v;
+        self->ParseFinished();
     };
     if (auto* api = HuaweiAppGalleryApi::main()) api->StartParseVersion(done);
     else done("0.0.0");
 }
 
 void AppVersionWin::StartParseVersion() {
-    strUrlComment = "https://" + AppVersion::Host("HOST_MICROSOFT", "apps.microsoft.com") + "/store/apps/" +
-                    Config::main().GetAppIdOfStore("microsoft");
+    strUrlComment = AppVersion::BaseUrl(AppVersion::Host("HOST_MICROSOFT", "apps.microsoft.com")) +
+                    "/store/apps/" + Config::main().GetAppIdOfStore("microsoft");
     strUrlAppstore = strUrlComment;
     StoreCheckFinished();
     ParseFinished();
+}
+
+std::shared_ptr<AppVersionByte> AppVersionByte::main() {
+    static std::shared_ptr<AppVersionByte> s = std::make_shared<AppVersionByte>();
+    return s;
 }
 
 void AppVersionByte::StartParseVersion() {

@@ -1,7 +1,8 @@
 #pragma once
 // The version server's plain-text GET, without any cache: status 200 alone
-// is success. One request at a time: a `Get` while one is in flight waits
-// for it, and each caller gets its own answer.
+// is success. One request at a time: a `Get` made while another is in flight
+// waits its turn, and every caller gets the answer of its own URL (two version
+// checks started together queue instead of taking each other's answers).
 #include <deque>
 #include <string>
 
@@ -16,10 +17,12 @@ public:
     static HttpAppVersion* main();
 
     void Awake() override;
-    // Deactivation stops the routine for good: waiting requests get no answer.
     void OnDisable() override;
     void Get(const std::string& url, HttpRequest::Action action);
+    // Requests waiting behind the one in flight.
+    size_t waiting() const { return queue_.size(); }
 
+    // The action of the request in flight.
     HttpRequest::Action _onRequestFinished;
 
 private:
@@ -27,7 +30,9 @@ private:
         std::string url;
         HttpRequest::Action action;
     };
+    engine::Routine Run();
+
     std::deque<Pending> queue_;
     bool busy_ = false;
-    engine::Routine Run();
+    int generation_ = 0;  // moves on when the queue is dropped
 };

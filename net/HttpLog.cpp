@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <cctype>
 
+#include <nlohmann/json.hpp>
+
 namespace HttpLog {
 
 bool IsSecretName(const std::string& name) {
     std::string n = name;
     std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return n == "sign" || n == "token" || n == "access_token" || n == "client_secret" || n == "secret" ||
-           n == "authorization" || n == "clientsecret" || n == "password" || n == "key" || n == "tok";
+    auto endsWith = [&n](const char* tail) {
+        std::string t = tail;
+        return n.size() >= t.size() && n.compare(n.size() - t.size(), t.size(), t) == 0;
+    };
+    return n == "sign" || n == "signature" || n == "tok" || endsWith("token") || endsWith("secret") ||
+           n == "authorization" || n == "password" || n == "key" || n == "api_key" || n == "apikey";
 }
 
 std::string RedactUrl(const std::string& url) {
@@ -36,6 +42,27 @@ std::string RedactUrl(const std::string& url) {
         pos = amp + 1;
     }
     return out + fragment;
+}
+
+namespace {
+void RedactJson(nlohmann::json& j) {
+    if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (IsSecretName(it.key())) *it = "***";
+            else RedactJson(*it);
+        }
+    } else if (j.is_array()) {
+        for (auto& e : j) RedactJson(e);
+    }
+}
+}  // namespace
+
+std::string RedactBody(const std::string& body) {
+    auto j = nlohmann::json::parse(body, nullptr, false);
+    if (j.is_discarded() || !(j.is_object() || j.is_array()))
+        return "(" + std::to_string(body.size()) + " bytes, not JSON)";
+    RedactJson(j);
+    return j.dump();
 }
 
 }  // namespace HttpLog

@@ -38,6 +38,8 @@ engine::Routine HttpRequestRunner::Run(std::string url, bool post, std::string d
     // The request lives in the routine: a runner destroyed meanwhile stops the
     // routine, and dropping the request aborts the transfer.
     std::unique_ptr<WebRequest> req = post ? WebRequest::Post(url, std::move(data)) : WebRequest::Get(url);
+    // Raw bytes, labelled as such (not as a form).
+    if (post) req->SetRequestHeader("Content-Type", "application/octet-stream");
     req->Send();
     co_await engine::WaitUntil([&req] { return req->isDone(); });
     long code = req->responseCode();

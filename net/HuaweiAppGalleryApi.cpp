@@ -37,16 +37,37 @@ void HuaweiAppGalleryApi::Awake() {
 }
 
 void HuaweiAppGalleryApi::StartParseVersion(std::function<void(const std::string&)> action) {
-    action_ = std::move(action);
+    waiting_.push_back(std::move(action));
+    if (busy_) {
+        Log::Debug("HuaweiAppGalleryApi StartParseVersion joins the lookup in flight");
+        return;
+    }
+    if (!gameObject()->activeInHierarchy()) {
+        Log::Error("HuaweiAppGalleryApi on an inactive object: the lookup fails");
+        Report("0.0.0");
+        return;
+    }
+    busy_ = true;
     Log::Debug("HuaweiAppGalleryApi GetToken url=" + ApiBase() + "/api/oauth2/v1/token");
     StartRoutine(Run());
 }
 
+void HuaweiAppGalleryApi::OnDisable() {
+    busy_ = false;  // the routine stops for good; its waiters get no answer
+    waiting_.clear();
+}
+
+void HuaweiAppGalleryApi::Report(const std::string& version) {
+    appVersion = version;
+    busy_ = false;
+    auto waiters = std::move(waiting_);
+    waiting_.clear();
+    for (auto& w : waiters)
+        if (w) w(version);
+}
+
 engine::Routine HuaweiAppGalleryApi::Run() {
-    auto report = [this](const std::string& v) {
-        appVersion = v;
-        if (action_) action_(v);
-    };
+    auto report = [this](const std::string& v) { Report(v); };
     json body = {{"grant_type", "client_credentials"}, {"client_id", ClientId}, {"client_secret", ClientSecret}};
     auto token = engine::WebRequest::Post(ApiBase() + "/api/oauth2/v1/token", body.dump());
     token->SetRequestHeader("Content-Type", "application/json");

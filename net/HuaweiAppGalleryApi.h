@@ -2,8 +2,11 @@
 // The AppGallery publishing API client: a client-credentials token (a POST,
 // never cached), then the app's info; the action gets the published version
 // or "0.0.0". No log line holds the credentials, the body or the token.
+// Asked again while a lookup is in flight, the new action waits for that
+// lookup's answer: one token and one app-info request serve every waiter.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -14,6 +17,7 @@ public:
 public:
     static HuaweiAppGalleryApi* main();
     void Awake() override;
+    void OnDisable() override;
     void StartParseVersion(std::function<void(const std::string&)> action);
     // "https://" and the API host (setting "HOST_APPGALLERY_API").
     static std::string ApiBase();
@@ -22,5 +26,7 @@ public:
 
 private:
     engine::Routine Run();
-    std::function<void(const std::string&)> action_;
+    void Report(const std::string& version);
+    std::vector<std::function<void(const std::string&)>> waiting_;
+    bool busy_ = false;
 };

@@ -38,7 +38,8 @@ protected:
         engine::Engine::Get().Reset();
         engine::Engine::Get().SetFixedStepRealTime(false);
         Platform2::isAndroid = true;
-        Platform2::isMiniProgram = false;
+        Platform2::isMiniProgram = Platform2::isiOS = Platform2::isWinUWP = false;
+        Platform2::isEditor = Platform2::isDesktopPlayer = Platform2::ish5_4399 = false;
         FoundationTest::TearDown();
     }
     // Frames until `done` holds, bounded by real time.
