@@ -14,7 +14,7 @@ ENGINE_REGISTER_COMPONENT(AppSession);
 AppSession* AppSession::Begin() { return KeptComponent<AppSession>("AppSession"); }
 
 void AppSession::Awake() {
-    Common::SetRunCount();
+    // The launch is counted by the launch chain (AppPreLoad), once it runs.
     int day = Common::GetDayIndexOfUse();
     engine::Log::Debug("App start name=" + Common::GetAppName() + " version=" + Common::GetAppVersion() +
                        " channel=" + Config::main().channel() + " day=" + std::to_string(day) +

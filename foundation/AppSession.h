@@ -1,7 +1,7 @@
 #pragma once
 // The framework's part of one run of the app, on an object kept across
-// scenes: at start it counts the launch of this version, records the day of
-// use and logs who the app is (the scene root empties the cache); on the pause
+// scenes: at start it records the day of use and logs who the app is (the
+// launch chain counts the launch, the scene root empties the cache); on the pause
 // notice (the app going to the background, where it may be killed) it saves
 // the stored preferences.
 #include "engine/core/Component.h"

@@ -340,7 +340,7 @@ std::string Config::versionCloudResLocal() const {
 }
 
 std::string Config::urlVersionCloudRes() const {
-    std::string url = "https://" + versionServerHost() + "/AppVersion?type=get_cloudres&channel=byte&appid=" + appId();
+    std::string url = AppVersion::BaseUrl(versionServerHost()) + "/AppVersion?type=get_cloudres&channel=byte&appid=" + appId();
     Log::Debug("urlVersionCloudRes=" + url);
     return url;
 }

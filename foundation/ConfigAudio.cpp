@@ -4,7 +4,7 @@
 #include "foundation/Common.h"
 #include "foundation/FileUtil.h"
 #include "foundation/ResManager.h"
-#include "foundation/standin/CloudRes.h"
+#include "foundation/CloudRes.h"
 
 using engine::Log;
 
@@ -42,7 +42,7 @@ ConfigAudio::ConfigAudio() {
     };
     configAudioApp = make("ConfigData/Audio/ConfigAudioApp.json");
     configAudioAppCommon = make("ConfigData/Audio/ConfigAudioAppCommon.json");
-    configAudioCloudRes = make(CloudRes::main().rootPath + "/AudioCloudRes.json");
+    configAudioCloudRes = make(CloudRes::main().rootPath() + "/AudioCloudRes.json");
     Load();
 }
 

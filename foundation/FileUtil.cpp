@@ -132,7 +132,7 @@ bool FileUtil::FileIsExistResource(const std::string& file) {
 // a failing Java call is logged and reads as a missing asset.
 bool FileUtil::FileIsExistAsset(const std::string& file) {
     if (Common::BlankString(file) || Platform2::isMiniProgram) return false;
-    if (isCloudRes() && PlainFileExists(file)) return true;
+    if (PlainFileExists(file) && isCloudRes()) return true;  // the switch reads the configuration: asked only when it matters
     if (Platform2::isAndroid) {
         try {
             return engine::JavaClass::StaticBool(kJavaFileUtil, "FileIsExistAsset", {engine::JavaArg::Text(file)});
@@ -146,7 +146,7 @@ bool FileUtil::FileIsExistAsset(const std::string& file) {
 
 std::optional<FileUtil::Bytes> FileUtil::ReadDataAsset(const std::string& file) {
     if (file.empty()) return std::nullopt;
-    if (isCloudRes() && PlainFileExists(file)) return ReadDataFromFile(file);
+    if (PlainFileExists(file) && isCloudRes()) return ReadDataFromFile(file);
     if (Platform2::isAndroid) {
         try {
             auto bytes = engine::JavaClass::StaticBytes(kJavaFileUtil, "ReadDataAsset", {engine::JavaArg::Text(file)});

@@ -4,7 +4,7 @@
 #include "foundation/Common.h"
 #include "foundation/FileUtil.h"
 #include "foundation/ResManager.h"
-#include "foundation/standin/CloudRes.h"
+#include "foundation/CloudRes.h"
 
 using engine::Log;
 
@@ -35,7 +35,7 @@ ImageRes::ImageRes() {
     imageResCommon = MakeLayer("ConfigDataCommon/Image/ImageRes.json");
     imageResDefault = MakeLayer("UI/ImageResDefault.json");
     for (auto& l : {imageResApp, imageResAppCommon, imageResCommon, imageResDefault}) listItem.push_back(l);
-    std::string cloudFile = CloudRes::main().rootPath + "/ImageResCloudRes.json";
+    std::string cloudFile = CloudRes::main().rootPath() + "/ImageResCloudRes.json";
     if (FileUtil::FileIsExist(cloudFile)) {
         imageResCloudRes = MakeLayer(cloudFile);
         listItem.push_back(imageResCloudRes);

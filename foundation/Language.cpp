@@ -5,7 +5,7 @@
 #include "foundation/FileUtil.h"
 #include "net/AppVersion.h"
 #include "foundation/Config.h"
-#include "foundation/standin/CloudRes.h"
+#include "foundation/CloudRes.h"
 #include "foundation/AppSceneUtil.h"
 
 using engine::Log;
@@ -36,7 +36,7 @@ LanguageInternal& Language::game() {
     auto& s = GameSlot();
     if (!s) {
         s = std::make_unique<LanguageInternal>();
-        s->fileJson = CloudRes::main().rootPathGameRes + "/language/language.csv";
+        s->fileJson = CloudRes::main().rootPathGameRes() + "/language/language.csv";
         s->Load(s->fileJson);
         s->SetLanguage(main().GetLanguage(), false);
     }
@@ -51,7 +51,7 @@ Language::Language() {
         listItem.push_back(layer);
         return layer;
     };
-    const std::string gameRes = CloudRes::main().rootPathGameRes;
+    const std::string gameRes = CloudRes::main().rootPathGameRes();
     languageApp = make("ConfigData/language/language.csv", true);
     languageAppCommon = make("AppCommon/language/language.csv", false);
     languagePlace = make(gameRes + "/place/language/language.csv", false);

@@ -5,7 +5,7 @@
 #include "foundation/Common.h"
 #include "foundation/FileUtil.h"
 #include "foundation/Language.h"
-#include "foundation/standin/CloudRes.h"
+#include "foundation/CloudRes.h"
 #include "screens/level/LevelManager.h"
 
 using engine::Log;
@@ -43,7 +43,7 @@ void LanguageManager::UpdateLanguage(int indexPlace) {
         Log::Error("LanguageManager UpdateLanguage refused language file name=" + info->language);
         return;
     }
-    std::string filepath = CloudRes::main().rootPathGameRes + "/language/" + info->language + ".csv";
+    std::string filepath = CloudRes::main().rootPathGameRes() + "/language/" + info->language + ".csv";
     Log::Debug("UpdateLanguage filepath=" + filepath);
     auto data = FileUtil::ReadDataAuto(filepath);
     if (!data) Log::Error("LanguageManager UpdateLanguage missing file=" + filepath);
@@ -55,7 +55,7 @@ void LanguageManager::UpdateLanguage(int indexPlace) {
 
 void LanguageManager::UpdateLanguagePlace() {
     if (!languagePlace) {
-        std::string filepath = CloudRes::main().rootPathGameRes + "/place/language/language.csv";
+        std::string filepath = CloudRes::main().rootPathGameRes() + "/place/language/language.csv";
         if (!FileUtil::FileIsExistAsset(filepath)) return;
         auto layer = std::make_shared<LanguageInternal>();
         layer->fileJson = filepath;

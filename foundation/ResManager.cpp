@@ -4,20 +4,20 @@
 #include "engine/resources/Resources.h"
 #include "foundation/Device.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/CloudRes.h"
+#include "foundation/CloudRes.h"
 
 std::string ResManager::dirGameRes() { return "GameRes"; }
 
 std::string ResManager::dirGameData() { return "GameData"; }
 
 std::string ResManager::dirCloudRes() {
-    if (CloudRes::main().enable) return engine::Application::temporaryCachePath() + "/CloudRes";
+    if (CloudRes::main().enable()) return engine::Application::temporaryCachePath() + "/CloudRes";
     return dirGameRes() + "/CloudRes";
 }
 
 bool ResManager::isCloudRes() {
     if (Platform2::isEditor || Device::main().isScreenShot) return true;
-    return CloudRes::main().enable;
+    return CloudRes::main().enable();
 }
 
 std::string ResManager::dirConfigData() { return "ConfigData"; }

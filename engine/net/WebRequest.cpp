@@ -93,6 +93,30 @@ WebRequest::~WebRequest() {
 
 void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) { requestHeaders_[name] = value; }
 void WebRequest::SetDownloadFile(const std::string& path) { filePath_ = path; }
+void WebRequest::SetResumeFile(const std::string& path) {
+    filePath_ = path;
+    resume_ = true;
+}
+
+// Runs once the status is known (first body bytes, or the end of a transfer
+// without a body).
+void WebRequest::CheckResumeStatus() {
+    if (!resume_ || resumeChecked_ || !easy_) return;
+    resumeChecked_ = true;
+    long code = 0;
+    curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &code);
+    if (IsFileUrl(url_)) code = 200;
+    if (code == 206) return;
+    if (code == 200 && file_) {
+        // The whole resource comes again: the file starts over.
+        std::fclose(file_);
+        file_ = std::fopen(filePath_.c_str(), "wb");
+        rewritten_ = true;
+        if (!file_) discardBody_ = true;
+        return;
+    }
+    discardBody_ = true;
+}
 void WebRequest::SetTimeouts(long totalSeconds, long connectSeconds) {
     totalTimeout_ = totalSeconds;
     connectTimeout_ = connectSeconds;
@@ -167,6 +191,11 @@ int WebRequest::inFlight() { return WebRequestPump::Get().count(); }
 size_t WebRequest::OnBody(char* ptr, size_t size, size_t n, void* self) {
     auto* r = static_cast<WebRequest*>(self);
     size_t bytes = size * n;
+    r->CheckResumeStatus();
+    if (r->discardBody_) {
+        if (r->resume_ && !r->file_ && r->rewritten_) return 0;  // the file could not be opened again
+        return bytes;                                             // an error page never reaches the file
+    }
     if (r->file_) {
         if (std::fwrite(ptr, 1, bytes, r->file_) != bytes) return 0;  // ends the transfer with an error
     } else {
@@ -193,6 +222,7 @@ size_t WebRequest::OnHeader(char* ptr, size_t size, size_t n, void* self) {
 }
 
 void WebRequest::Finish(int curlCode) {
+    if (curlCode == CURLE_OK) CheckResumeStatus();
     CURL* c = static_cast<CURL*>(easy_);
     long code = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);

@@ -35,6 +35,12 @@ public:
     // The answer is appended to this file (made when missing) instead of being
     // kept in memory.
     void SetDownloadFile(const std::string& path);
+    // Resuming a download into a file that may hold its first part (the
+    // caller sets a "Range" header): a 206 answer is appended, a 200 answer
+    // rewrites the file from its start (`fileRewritten()`), and the body of
+    // any other status never reaches the file.
+    void SetResumeFile(const std::string& path);
+    bool fileRewritten() const { return rewritten_; }
     // Seconds a whole transfer may take (default 30) and to connect (10).
     void SetTimeouts(long totalSeconds, long connectSeconds);
 
@@ -78,6 +84,8 @@ private:
     void* easy_ = nullptr;
     void* headerList_ = nullptr;
     bool sent_ = false, done_ = false;
+    bool resume_ = false, resumeChecked_ = false, rewritten_ = false, discardBody_ = false;
+    void CheckResumeStatus();
     long code_ = 0;
     std::string data_, error_;
     uint64_t received_ = 0;

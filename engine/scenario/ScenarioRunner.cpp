@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebRequest.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/serial/Template.h"
 
@@ -136,7 +137,8 @@ std::vector<std::string> ScenarioRunner::Tokenize(const std::string& line, bool*
 
 bool ScenarioRunner::Fail(const std::string& why) {
     failure_ = source_ + ":" + std::to_string(lineNo_) + ": " + why;
-    Log::Error("scenario: " + failure_);
+    lastReason_ = why;
+    if (!quietFail_) Log::Error("scenario: " + failure_);
     return false;
 }
 
@@ -187,9 +189,15 @@ std::optional<Vec2> ScenarioRunner::Locate(const std::string& path) {
     return p;
 }
 
+// While a web transfer is in flight a frame lasts at least its step in real
+// time, so answers arrive after as many frames as they would on a device;
+// otherwise frames run as fast as they can.
 void ScenarioRunner::StepFrame() {
+    auto start = std::chrono::steady_clock::now();
     if (hooks_.step) hooks_.step(dt_);
     else Engine::Get().Step(dt_);
+    if (WebRequest::inFlight() > 0)
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(double(dt_)));
 }
 
 bool ScenarioRunner::Tap(Vec2 s) {
@@ -240,6 +248,36 @@ bool ScenarioRunner::RunLine(const std::string& line) {
             if (!(eng.unscaledTime() > before)) return Fail("a frame of the wait did not advance the time");
         }
         return true;
+    }
+    if (cmd == "wait_until") {
+        // wait_until SECONDS COMMAND...: runs frames until the command passes;
+        // fails with the command's reason after SECONDS of real time (worker
+        // threads and transfers advance in real time, not in frames).
+        float s;
+        if (!need(2) || !ParseFloat(t[1], s) || !(s >= 0) || !std::isfinite(s))
+            return Fail("wait_until needs SECONDS and a command");
+        if (t[2] == "wait_until") return Fail("wait_until cannot wait on itself");
+        std::string inner;
+        for (size_t i = 2; i < t.size(); ++i) {
+            std::string w;
+            for (char c : t[i]) w += (c == '"' || c == '\\') ? std::string("\\") + c : std::string(1, c);
+            inner += (i > 2 ? " " : "") + ("\"" + w + "\"");
+        }
+        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(double(s));
+        int checks = checks_;
+        for (;;) {
+            checks_ = checks;
+            quietFail_ = true;
+            bool passed = RunLine(inner);
+            quietFail_ = false;
+            if (passed) {
+                failure_.clear();
+                return true;
+            }
+            if (std::chrono::steady_clock::now() > until) return Fail("wait_until " + t[1] + ": " + lastReason_);
+            StepFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     if (cmd == "wait_for") {
         // Frames until the object exists (active or not); none when it already does.

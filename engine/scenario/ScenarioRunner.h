@@ -78,6 +78,8 @@ private:
     std::string outDir_ = ".";
     std::string baseDir_ = ".";
     std::string failure_;
+    std::string lastReason_;
+    bool quietFail_ = false;
     std::string source_;
     int lineNo_ = 0;
     int checks_ = 0;

@@ -6,7 +6,7 @@
 #include "foundation/JsonUtil.h"
 #include "foundation/Platform2.h"
 #include "foundation/ResManager.h"
-#include "foundation/standin/CloudRes.h"
+#include "foundation/CloudRes.h"
 #include "foundation/standin/GameManager.h"
 #include "net/AppVersion.h"
 #include "screens/level/LevelManager.h"
@@ -128,7 +128,7 @@ ItemList LevelParseBase::ReadGuankaItemId(int placeIndex) {
         Log::Error("LevelParseBase place id \"" + place->id + "\" is not [A-Za-z0-9_-]+; no level item file read");
         return out;
     }
-    std::string root = CloudRes::main().rootPathGameRes;
+    std::string root = CloudRes::main().rootPathGameRes();
     std::string filepath = root + "/guanka/item_" + place->id + ".json";
     auto text = FileUtil::ReadStringAsset(filepath);
     if (!text) {

@@ -4,7 +4,7 @@
 #include "foundation/AppSceneBase.h"
 #include "foundation/Common.h"
 #include "foundation/PrefabCache.h"
-#include "foundation/standin/AppPreLoad.h"
+#include "foundation/AppPreLoad.h"
 #include "screens/startup/DataPrivacy.h"
 #include "screens/startup/PrivacyViewController.h"
 #include "screens/startup/UIGameSplash.h"

@@ -14,7 +14,7 @@
 #include "foundation/Config.h"
 #include "foundation/FileUtil.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/AppPreLoad.h"
+#include "foundation/AppPreLoad.h"
 #include "screens/startup/DataPrivacy.h"
 #include "screens/startup/PrivacyViewController.h"
 #include "uikit/widget/UIButton.h"

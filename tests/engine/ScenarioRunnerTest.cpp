@@ -7,12 +7,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scenario/ScenarioRunner.h"
@@ -252,6 +254,30 @@ TEST_F(ScenarioRunnerTest, WaitActivePacesFramesToTheWallClockUntilTheStateHolds
     EXPECT_NE(r.failure().find("was not active true within 0.1 s"), std::string::npos) << r.failure();
     EXPECT_TRUE(r.RunLine("wait_active /Never false 0"));
     EXPECT_FALSE(r.RunLine("wait_active /Later maybe 1"));
+}
+
+TEST_F(ScenarioRunnerTest, WaitUntilRetriesACommandForRealSeconds) {
+    // Work finished by another thread arrives through the main-thread queue.
+    std::thread worker([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        engine::MainThread::Post([] { Preferences::SetInt("done", 1); });
+    });
+    ScenarioRunner r(hooks);
+    EXPECT_TRUE(r.RunLine("wait_until 5 expect_int done 1")) << r.failure();
+    worker.join();
+    EXPECT_EQ(r.expectationsChecked(), 1);
+    // Quoted words reach the command as they were; a timeout names the reason once.
+    EXPECT_TRUE(r.RunLine("wait_until 0 set_string k \"a \\\"b\\\" c\""));
+    EXPECT_EQ(Preferences::GetString("k", ""), "a \"b\" c");
+    std::vector<std::string> errors;
+    engine::Log::SetSink([&](engine::LogLevel l, const std::string& line) {
+        if (l == engine::LogLevel::Error) errors.push_back(line);
+    });
+    EXPECT_FALSE(r.RunLine("wait_until 0.05 expect_int done 2"));
+    engine::Log::SetSink(nullptr);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_NE(r.failure().find("wait_until 0.05:"), std::string::npos) << r.failure();
+    EXPECT_FALSE(r.RunLine("wait_until 1 wait_until 1 frames 1"));
 }
 
 TEST_F(ScenarioRunnerTest, ExpectFieldComparesNumbersInsideArraysWithinATolerance) {

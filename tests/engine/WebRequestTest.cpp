@@ -1,4 +1,5 @@
 #include "engine/net/WebRequest.h"
+#include "engine/scenario/ScenarioRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,17 @@ protected:
         CoreTest::SetUp();
         server.Answer("/text", 200, "hello");
         server.Answer("/none", 204, "");
+        // The server's own range handling is left out: these answer as they say.
+        server.OnGet("/part", [](const httplib::Request& req, httplib::Response& res) {
+            const_cast<httplib::Request&>(req).ranges.clear();
+            res.status = 206;
+            res.set_header("Content-Range", "bytes 4-8/9");
+            res.set_content("hello", "application/octet-stream");
+        });
+        server.OnGet("/whole", [](const httplib::Request& req, httplib::Response& res) {
+            const_cast<httplib::Request&>(req).ranges.clear();
+            res.set_content("hello", "text/plain");
+        });
         server.Answer("/missing", 404, "not here");
         server.OnGet("/moved", [](const httplib::Request&, httplib::Response& res) {
             res.status = 301;
@@ -127,6 +139,47 @@ TEST_F(WebRequestTest, DownloadIsAppendedToTheFile) {
     std::ifstream in(path);
     std::string all((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(all, "old-hello");
+}
+
+TEST_F(WebRequestTest, ResumeFileAppends206RewritesOn200AndKeepsErrorPagesOut) {
+    // "/part" answers 206 with the rest after "Range: bytes=4-"; "/whole" a
+    // whole 200; "/missing" a 404 page.
+    struct Case {
+        const char* path;
+        const char* expect;
+        bool rewritten;
+    } cases[] = {{"/part", "old-hello", false}, {"/whole", "hello", true}, {"/missing", "old-", false}};
+    auto dir = FreshTestFolder("webreq_resume");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto path = (dir / "out.bin").string();
+        { std::ofstream(path, std::ios::trunc) << "old-"; }
+        auto r = WebRequest::Get(server.base() + c.path);
+        r->SetRequestHeader("Range", "bytes=4-");
+        r->SetResumeFile(path);
+        r->Send();
+        RunUntilDone(*r);
+        EXPECT_EQ(r->fileRewritten(), c.rewritten);
+        std::ifstream in(path);
+        std::string all((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(all, c.expect);
+    }
+}
+
+TEST_F(WebRequestTest, ScenarioFramesKeepPaceWithATransferInFlight) {
+    // "/slow" answers after 300 ms: one second of scenario frames sees it.
+    auto r = WebRequest::Get(server.base() + "/slow");
+    r->Send();
+    // The transfer moves on when someone asks, as a routine does every frame.
+    struct Asker : engine::Component {
+        WebRequest* req = nullptr;
+        void Update() override { req->isDone(); }
+    };
+    engine::GameObject::Create("Asker")->AddComponent<Asker>()->req = r.get();
+    engine::ScenarioRunner runner;
+    ASSERT_TRUE(runner.RunText("wait 1"));
+    EXPECT_TRUE(r->isDone());
+    EXPECT_EQ(r->responseCode(), 200);
 }
 
 TEST_F(WebRequestTest, FileAddressesThatAreReadReport200) {

@@ -15,7 +15,7 @@
 #include "foundation/AppScene.h"
 #include "foundation/AppSceneUtil.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/AppPreLoad.h"
+#include "foundation/AppPreLoad.h"
 #include "screens/startup/DataPrivacy.h"
 #include "foundation/Device.h"
 #include "foundation/standin/HomeViewController.h"
@@ -332,7 +332,8 @@ TEST_F(AppSceneBaseTest, ResumeNoticesAskForASplashAdFromTheSecondOnAfterConsent
 TEST_F(AppSceneBaseTest, MultiSceneHandsOverToBuildSceneOneOnce) {
     int loads = 0;
     Engine::Get().RegisterScene("TileFirst", 1, [&] { ++loads; });
-    AppPreLoad::main().hasHandedOver = false;
+    AppPreLoad::main().isLoadGameScene = false;
+    Preferences::SetInt("app_check_finished2", 1);  // review over: the launch does not wait
     engine::Screen::SetSize(1920, 1080);
     auto* go = GameObject::Create("AppScene");
     go->SetActive(false);

@@ -10,13 +10,13 @@ using namespace foundationtest;
 
 namespace {
 
-TEST_F(FoundationTest, AppSessionCountsTheLaunchAndSavesOnThePauseNotice) {
+TEST_F(FoundationTest, AppSessionRecordsTheFirstUseAndSavesOnThePauseNotice) {
     engine::Engine::Get().Reset();
     std::string file = (root / "prefs.json").string();
     engine::Preferences::Open(file);
     AppSession* s = AppSession::Begin();
     EXPECT_EQ(AppSession::Begin(), s);
-    EXPECT_EQ(engine::Preferences::GetInt("key_app_run_count_1.0.0"), 1);
+    EXPECT_EQ(engine::Preferences::GetInt("key_app_run_count_1.0.0"), 0);  // the launch chain counts it
     EXPECT_EQ(engine::Preferences::GetInt("key_app_first_use_1.0.0"), 1);
 
     engine::Preferences::SetInt("KEY_GAME_GOLD", 7);

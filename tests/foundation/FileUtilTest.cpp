@@ -111,7 +111,7 @@ TEST_F(FileUtilRead, EmptyOrMissingPlainFilesReadAsNothing) {
 TEST_F(FileUtilRead, CloudModeLetsDownloadedFilesStandInForAssets) {
     std::string plain = Plain("CloudRes/x.json", "downloaded");
     EXPECT_FALSE(FileUtil::FileIsExistAsset(plain));
-    CloudRes::main().enable = true;
+    CloudRes::main().enableForced = true;
     EXPECT_TRUE(FileUtil::FileIsExistAsset(plain));
     EXPECT_EQ(FileUtil::ReadStringAsset(plain), "downloaded");
 }
@@ -121,7 +121,7 @@ TEST_F(FileUtilRead, ResourceFoldersFollowTheCloudSwitch) {
     EXPECT_EQ(ResManager::dirGameData(), "GameData");
     EXPECT_EQ(ResManager::dirCloudRes(), "GameRes/CloudRes");
     EXPECT_FALSE(ResManager::isCloudRes());
-    CloudRes::main().enable = true;
+    CloudRes::main().enableForced = true;
     EXPECT_TRUE(ResManager::isCloudRes());
     EXPECT_EQ(ResManager::dirCloudRes(), engine::Application::temporaryCachePath() + "/CloudRes");
 }

@@ -22,7 +22,7 @@
 #include "foundation/Language.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/PrefabCache.h"
-#include "foundation/standin/CloudRes.h"
+#include "foundation/CloudRes.h"
 #include "screens/level/GameLevelParse.h"
 #include "screens/level/LevelManager.h"
 #include "platform/ads/AdConfig.h"
@@ -39,7 +39,7 @@ inline void ResetSingletons() {
     PrefabCache::ResetMain();
     Language::ResetMain();
     LanguageManager::ResetMain();
-    CloudRes::main() = CloudRes();
+    CloudRes::ResetMain();
     Config::ResetMain();
     Vantor::AdKit::AdConfig::AdConfig::ResetMain();
     Common::isPrivacyFinish = false;

@@ -20,7 +20,7 @@ class ImageResTest : public FoundationTest {
 protected:
     // Points the cloud folder at the test's own folder and writes its table.
     void CloudTable(const std::string& json) {
-        CloudRes::main().rootPath = (root / "cloud").string();
+        CloudRes::main().rootPathForced = (root / "cloud").string();
         WriteFile(root / "cloud/ImageResCloudRes.json", json);
     }
 };
@@ -143,7 +143,7 @@ TEST_F(ConfigAudioTest, LayersOnlyForFilesThatExist) {
     EXPECT_EQ(none.GetAudio("Btn"), "");
 
     Resource("ConfigData/Audio/ConfigAudioApp.json", R"({"Btn": "App/Audio/Btn.mp3", "Bg": ""})");
-    CloudRes::main().rootPath = (root / "cloud").string();
+    CloudRes::main().rootPathForced = (root / "cloud").string();
     WriteFile(root / "cloud/AudioCloudRes.json", R"({"Bg": "audio/bg.ogg", "Bad": "../x.ogg", "Btn": "c.mp3"})");
     ConfigAudio table;
     EXPECT_EQ(table.listItem.size(), 2u);

@@ -2,6 +2,7 @@
 // in, the user-agreement button in QQ builds, the 80 % panel, Agree and
 // Disagree at start-up and from the settings list, and the data-use guide.
 #include "ScreensTestSupport.h"
+#include "net/AppVersion.h"
 #include "engine/ui/Button.h"
 #include "screens/startup/PrivacyViewController.h"
 #include "screens/startup/UIPrivacy.h"
@@ -98,7 +99,7 @@ TEST_F(PrivacyScreenTest, AgreeAtStartUpStoresConsentTellsJavaAndStartsTheLaunch
     EXPECT_TRUE(DataPrivacy::main().isFinish());
     EXPECT_EQ(CallCount("com.vantor.common.CommonUtils", "OnPrivacyFinish"), 1);
     EXPECT_EQ(root->privacyFinishCount, 1);
-    EXPECT_EQ(launches, 1);
+    EXPECT_EQ(AppPreLoad::main().appVersion, &AppVersion::main());  // the launch chain runs
     EXPECT_FALSE(engine::Application::quitRequested());
 }
 
@@ -109,7 +110,7 @@ TEST_F(PrivacyScreenTest, DisagreeAtStartUpQuitsAndStoresNothing) {
     ui->OnClickBtnNo();
     EXPECT_TRUE(engine::Application::quitRequested());
     EXPECT_FALSE(engine::Preferences::HasKey(DataPrivacy::KEY_DISABLE_UIPRIVACY));
-    EXPECT_EQ(launches, 0);
+    EXPECT_EQ(AppPreLoad::main().appVersion, nullptr);
     EXPECT_EQ(CallCount("com.vantor.common.CommonUtils", "OnPrivacyFinish"), 0);
     // A mini program never quits.
     engine::Application::ClearQuit();
@@ -136,7 +137,7 @@ TEST_F(PrivacyScreenTest, FromSettingsOnlyTheTextAndEitherButtonCloses) {
         EXPECT_EQ(con.objController.get(), nullptr) << agree;
     }
     EXPECT_FALSE(engine::Preferences::HasKey(DataPrivacy::KEY_DISABLE_UIPRIVACY));
-    EXPECT_EQ(launches, 0);
+    EXPECT_EQ(AppPreLoad::main().appVersion, nullptr);
     EXPECT_FALSE(engine::Application::quitRequested());
 }
 
@@ -160,7 +161,7 @@ TEST_F(PrivacyScreenTest, DataGuideAgreeStoresItsKeyAndDisagreeQuits) {
     }
     EXPECT_EQ(engine::Preferences::GetInt(UIPrivacyDataGuide::KEY_DISABLE_UIPrivacyDataGuide, 0), 1);
     EXPECT_EQ(root->privacyFinishCount, 1);
-    EXPECT_EQ(launches, 0);
+    EXPECT_EQ(AppPreLoad::main().appVersion, nullptr);
 }
 
 }  // namespace

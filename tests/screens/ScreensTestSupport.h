@@ -34,7 +34,7 @@
 #include "foundation/Platform2.h"
 #include "foundation/PrefabCache.h"
 #include "foundation/ConfigPrefab.h"
-#include "foundation/standin/AppPreLoad.h"
+#include "foundation/AppPreLoad.h"
 #include "screens/level/GameLevelParse.h"
 #include "screens/level/LevelManager.h"
 #include "screens/startup/DataPrivacy.h"
@@ -65,7 +65,7 @@ protected:
         engine::Preferences::Open((dir / "prefs.json").string());
         ResetSingletons();
         DataPrivacy::main().isShowInSetting = false;
-        AppPreLoad::main().hasHandedOver = false;
+        AppPreLoad::main().appVersion = nullptr;
         engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
             if (level == engine::LogLevel::Error) errors.push_back(line);
         });
@@ -97,6 +97,8 @@ protected:
         engine::DesktopJavaHost::Current()->SetAsset("GameData/common/channel.json",
                                                      "{\"channel_android\":\"" + name + "\"}");
         Config::ResetMain();
+        // No version check leaves the machine: nothing listens there.
+        if (Config::main().rootJsonCommon) (*Config::main().rootJsonCommon)["VERSION_SERVER_HOST"] = "http://127.0.0.1:9";
     }
     // The scene root with a main camera, a main canvas at the reference size
     // and a main world, after its first frames.

@@ -113,15 +113,13 @@ TEST_F(SplashScreenTest, MovesOnAfterTwoAndAHalfSecondsToConsentWhenItIsMissing)
 
 TEST_F(SplashScreenTest, MovesOnAfterTwoAndAHalfSecondsIntoTheLaunchWhenConsentIsImplied) {
     Setup("xiaomi");
-    int loads = 0;
-    engine::Engine::Get().RegisterScene("TileFirst", 1, [&] { ++loads; });
     auto* root = MakeRoot();
     root->multiScene = true;
     ShowSplash(root);
     Seconds(2.4);
-    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(AppPreLoad::main().appVersion, nullptr);
     Seconds(0.2);
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(AppPreLoad::main().appVersion, &AppVersion::main());  // the launch chain runs
     EXPECT_EQ(CallCount("com.vantor.common.CommonUtils", "OnPrivacyFinish"), 1);
 }
 
@@ -163,11 +161,9 @@ TEST_F(SplashScreenTest, SceneRootShowsTheSplashOnlyWhenDue) {
     const Case cases[] = {{"xiaomi", false, true}, {"xiaomi", true, false}, {"taptap", false, false}};
     for (const auto& c : cases) {
         engine::Engine::Get().Reset();
-        AppPreLoad::main().hasHandedOver = false;
+        AppPreLoad::main().appVersion = nullptr;
         Setup(c.channel);
         (*Config::main().rootJsonCommon)["APP_FOR_KIDS"] = c.kids;
-        int loads = 0;
-        engine::Engine::Get().RegisterScene("TileFirst", 1, [&] { ++loads; });
         auto* go = engine::GameObject::Create("AppScene");
         auto* canvas = engine::GameObject::Create("Canvas", go);
         canvas->AddComponent<engine::Canvas>();
@@ -179,7 +175,7 @@ TEST_F(SplashScreenTest, SceneRootShowsTheSplashOnlyWhenDue) {
         Seconds(0.2);  // RunApp has run
         EXPECT_EQ(root->rootViewController == &GameSplashViewController::main(), c.splash) << c.channel;
         // Without a splash the launch starts at once, with no 2.5 s wait.
-        EXPECT_EQ(loads, c.splash ? 0 : 1) << c.channel;
+        EXPECT_EQ(AppPreLoad::main().appVersion != nullptr, !c.splash) << c.channel;
     }
 }
 

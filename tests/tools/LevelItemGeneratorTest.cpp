@@ -18,7 +18,7 @@
 #include "foundation/LanguageInternal.h"
 #include "foundation/LoadTexture.h"
 #include "foundation/TextureUtil.h"
-#include "foundation/standin/CloudRes.h"
+#include "foundation/CloudRes.h"
 #include "screens/level/GameLevelParse.h"
 #include "tools/guanka/AutoGuankaJson.h"
 #include "tests/tools/ToolTestSupport.h"
@@ -43,7 +43,7 @@ protected:
         ASSERT_FALSE(root.empty());
         oldRoot = engine::Resources::root();
         engine::Resources::SetRoot(root.string());
-        game = root / "Assets" / CloudRes::main().rootPathGameRes;
+        game = root / "Assets" / CloudRes::main().rootPathGameRes();
         engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
             if (level == engine::LogLevel::Error) errors.push_back(line);
         });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,7 +17,7 @@
 #include "foundation/ConfigPrefab.h"
 #include "foundation/ImageRes.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/CloudRes.h"
+#include "foundation/CloudRes.h"
 #include "tools/editor/MainEditor.h"
 #include "tools/editor/MakeResConfig.h"
 #include "tests/tools/ToolTestSupport.h"
@@ -37,15 +38,15 @@ protected:
         fs::copy(fixture / "Resources", root / "Resources", fs::copy_options::recursive);
         oldRoot = engine::Resources::root();
         engine::Resources::SetRoot(root.string());
-        oldCloud = CloudRes::main().rootPath;
-        CloudRes::main().rootPath = "GameRes/CloudRes";
+        oldCloud = CloudRes::main().rootPathForced;
+        CloudRes::main().rootPathForced = "GameRes/CloudRes";
         Platform2::isEditor = true;  // cloud mode, as inside the editor
         engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
         ResetTables();
     }
     void TearDown() override {
         Platform2::isEditor = false;
-        CloudRes::main().rootPath = oldCloud;
+        CloudRes::main().rootPathForced = oldCloud;
         engine::Resources::SetRoot(oldRoot);
         ResetTables();
         engine::Log::SetSink(nullptr);
@@ -61,7 +62,8 @@ protected:
     json Expected(const std::string& name) { return json::parse(ReadText(fixture / "expected" / name)); }
 
     fs::path root, fixture;
-    std::string oldRoot, oldCloud;
+    std::string oldRoot;
+    std::optional<std::string> oldCloud;
 };
 
 TEST_F(ResourceIndexTest, WritesEveryLayerFromTheScan) {

@@ -8,7 +8,7 @@
 #include "foundation/FileUtil.h"
 #include "foundation/ImageRes.h"
 #include "foundation/ResManager.h"
-#include "foundation/standin/CloudRes.h"
+#include "foundation/CloudRes.h"
 #include "tools/editor/SortedFiles.h"
 
 using engine::Log;
@@ -45,7 +45,7 @@ std::string MakeResConfig::ScriptResourcesDir() {
 }
 
 std::string MakeResConfig::CloudDir() {
-    std::string root = CloudRes::main().rootPath;
+    std::string root = CloudRes::main().rootPath();
     if (std::filesystem::path(root).is_absolute()) return root;
     return ResourceDir() + "/" + root;
 }

@@ -12,7 +12,7 @@
 #include "foundation/FileUtil.h"
 #include "foundation/LoadTexture.h"
 #include "foundation/TextureUtil.h"
-#include "foundation/standin/CloudRes.h"
+#include "foundation/CloudRes.h"
 #include "screens/level/GameLevelParse.h"
 #include "tools/editor/SortedFiles.h"
 
@@ -55,7 +55,7 @@ std::string AutoGuankaJson::ItemFileText(const std::string& place, const std::ve
 
 void AutoGuankaJson::Start() {
     listImage.clear();
-    std::string game = engine::Resources::assetsRoot() + "/" + CloudRes::main().rootPathGameRes;
+    std::string game = engine::Resources::assetsRoot() + "/" + CloudRes::main().rootPathGameRes();
     dirRootImage = game + "/image/";
     dirRootImageThumb = game + "/image_thumb/";
     dirRootGuanka = game + "/guanka_new/";

@@ -1,6 +1,0 @@
-#include "foundation/standin/CloudRes.h"
-
-CloudRes& CloudRes::main() {
-    static CloudRes instance;
-    return instance;
-}
