@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/KitSampleScenes.h"
+#include "app/GateSampleScene.h"
 #include "app/NetSampleScene.h"
 #include "app/PlatformSampleScene.h"
 #include "app/SampleScene.h"
@@ -119,6 +120,7 @@ void BootApp(const AppOptions& opts) {
     if (!Engine::Get().HasScene("AppScene")) RegisterTemplateScene("AppScene", 0, "Scenes/AppScene");
     RegisterSampleScene(kSampleSceneIndex);
     RegisterKitSampleScenes();
+    RegisterGateSampleScene();
     RegisterNetSampleScene();
     RegisterPlatformSampleScene();
     RegisterAdSampleScene();

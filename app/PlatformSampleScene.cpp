@@ -12,14 +12,14 @@
 #include "engine/serial/Template.h"
 #include "foundation/Common.h"
 #include "foundation/AudioPlay.h"
-#include "foundation/standin/DataPrivacy.h"
+#include "screens/startup/DataPrivacy.h"
 #include "platform/tts/TTS.h"
 
 void RegisterPlatformSampleScene() {
     static const bool registered = [] {
         engine::ComponentRegistry::Register<PlatformSampleRoot>();
         engine::ScenarioRunner::RegisterCommand("platform_sample_consent", [](const std::vector<std::string>&) {
-            DataPrivacy::main().isFinish = true;
+            Common::SetBool(DataPrivacy::KEY_DISABLE_UIPRIVACY, true);
             Common::OnPrivacyFinish();
             return std::string();
         });

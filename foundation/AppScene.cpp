@@ -3,12 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/GameSplashViewController.h"
+#include "screens/startup/DataGameSplash.h"
+#include "screens/startup/GameSplashViewController.h"
 
 ENGINE_REGISTER_COMPONENT(AppScene);
 
 void AppScene::RunApp() {
     AppSceneBase::RunApp();
     engine::Log::Debug(std::string("AppScene RunApp isEditor=") + (Platform2::isEditor ? "true" : "false"));
-    GameSplashViewController::GotoGame();
+    auto& splash = GameSplashViewController::main();
+    if (DataGameSplash::main().isShow()) SetRootViewController(&splash);
+    else splash.GotoGame();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The app's scene root: its first screen. The splash and the tool screens
-// are not built yet, so it goes straight on (GameSplashViewController::GotoGame).
+// The app's scene root: its first screen is the splash when one is due
+// (DataGameSplash), else it moves straight on (GameSplashViewController::GotoGame:
+// the consent page or the launch chain).
 #include "foundation/AppSceneBase.h"
 
 class AppScene : public AppSceneBase {

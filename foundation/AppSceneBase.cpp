@@ -32,7 +32,7 @@
 #include "foundation/ImageRes.h"
 #include "foundation/Language.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/DataPrivacy.h"
+#include "screens/startup/DataPrivacy.h"
 #include "foundation/Device.h"
 #include "foundation/standin/HomeViewController.h"
 #include "platform/gamecenter/GameCenterSDKCommon.h"
@@ -166,7 +166,7 @@ void AppSceneBase::OnDestroy() {
 
 void AppSceneBase::OnApplicationPause(bool paused) {
     if (paused) return;
-    if (DataPrivacy::main().isFinish && runCount > 0 && !Platform2::isMiniProgram)
+    if (DataPrivacy::main().isFinish() && runCount > 0 && !Platform2::isMiniProgram)
         HomeViewController::main().ShowAdSplash();
     ++runCount;
 }

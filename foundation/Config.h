@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "foundation/JsonUtil.h"
-#include "foundation/standin/ItemInfo.h"
+#include "foundation/ItemInfo.h"
 #include "platform/share/SharePlatformInfo.h"
 
 class Config {

@@ -6,7 +6,7 @@
 #include "foundation/FileUtil.h"
 #include "foundation/Language.h"
 #include "foundation/CloudRes.h"
-#include "foundation/standin/LevelManager.h"
+#include "screens/level/LevelManager.h"
 
 using engine::Log;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/LanguageInternal.h"
-#include "foundation/standin/ItemInfo.h"
+#include "foundation/ItemInfo.h"
 
 class LanguageManager {
 public:

@@ -8,7 +8,7 @@
 #include "engine/prefs/Preferences.h"
 #include "foundation/Common.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/DataPrivacy.h"
+#include "screens/startup/DataPrivacy.h"
 
 using engine::Log;
 using nlohmann::json;
@@ -64,7 +64,7 @@ bool IPInfo::IsHuaweiAppStoreCheck() const {
 }
 
 void IPInfo::StartParserInfo() {
-    if (Platform2::ish5_4399 || !DataPrivacy::main().isFinish) return;
+    if (Platform2::ish5_4399 || !DataPrivacy::main().isFinish()) return;
     if (!isHttpFinish) GetIpInfoAsync().wait();
 }
 

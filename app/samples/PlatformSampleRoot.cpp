@@ -1,11 +1,11 @@
 #include "app/samples/PlatformSampleRoot.h"
 
 #include "engine/input/Input.h"
-#include "foundation/standin/DataPrivacy.h"
+#include "screens/startup/DataPrivacy.h"
 #include "uikit/popup/UIViewPop.h"
 
 void PlatformSampleRoot::RunApp() {
-    if (DataPrivacy::main().isFinish) OnPrivacyFinish();
+    if (DataPrivacy::main().isFinish()) OnPrivacyFinish();
 }
 
 void PlatformSampleRoot::Update() {

@@ -295,6 +295,33 @@ bool ScenarioRunner::RunLine(const std::string& line) {
         }
         return true;
     }
+    if (cmd == "wait_active") {
+        // Frames paced to the wall clock (each lasts at least the frame time),
+        // so that an answer from outside the app (a server, another thread)
+        // arrives at the pace it would on a device, until the object's active
+        // state is the wanted one.
+        bool want;
+        float s;
+        if (!need(3) || !ParseBool(t[2], want) || !ParseFloat(t[3], s) || !(s >= 0) || !std::isfinite(s))
+            return Fail("wait_active needs PATH true/false SECONDS");
+        if (!(dt_ > 0) || !std::isfinite(dt_)) return Fail("the frame time must be above 0");
+        ++checks_;
+        double end = eng.unscaledTime() + s - 1e-9;
+        auto active = [&] {
+            GameObject* o = FindAny(t[1]);
+            return o && o->activeInHierarchy();
+        };
+        while (active() != want) {
+            if (eng.unscaledTime() >= end)
+                return Fail(t[1] + " was not active " + t[2] + " within " + t[3] + " s");
+            auto next = std::chrono::steady_clock::now() + std::chrono::duration<double>(dt_);
+            double before = eng.unscaledTime();
+            StepFrame();
+            if (!(eng.unscaledTime() > before)) return Fail("a frame of the wait did not advance the time");
+            std::this_thread::sleep_until(next);
+        }
+        return true;
+    }
     if (cmd == "frames") {
         long long n;
         if (!need(1) || !ParseInt(t[1], n) || n < 0) return Fail("frames needs a count");

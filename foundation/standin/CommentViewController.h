@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/core/Log.h"
-#include "foundation/standin/ItemInfo.h"
+#include "foundation/ItemInfo.h"
 #include "net/AppVersion.h"
 
 class CommentViewController {

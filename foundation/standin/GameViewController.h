@@ -1,9 +1,17 @@
 #pragma once
-// The framework game screen. Until it lands there is no live game view and no
-// house-ad banner: `gameBase` stays empty, and a remove-ad purchase only
+// The framework game screen. Until it lands its game view only records the
+// levels it was asked to show, nothing pushes it (it has no navigation
+// controller), there is no house-ad banner and a remove-ad purchase only
 // counts its requests to drop the banner.
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include <vector>
+
+class NaviViewController;
+
+class UIGameBase {
+public:
+    void UpdateLevel(int level) { levels.push_back(level); }
+    std::vector<int> levels;
+};
 
 class GameViewController {
 public:
@@ -11,8 +19,12 @@ public:
         static GameViewController instance;
         return instance;
     }
-    // The live game view (none yet).
-    engine::Ref<engine::Component> gameBase;
+    // The game view.
+    UIGameBase gameBase;
+    NaviViewController* naviController = nullptr;
+    int pushCount = 0;
+    // Pushes the game screen again onto its navigation controller.
+    void PushAgain() { ++pushCount; }
     // After a remove-ad purchase: closes and destroys the house-ad banner.
     int removeAdCount = 0;
     void OnRemoveAd() { ++removeAdCount; }

@@ -4,7 +4,7 @@
 // OnUIShareDidClick.
 #include <functional>
 
-#include "foundation/standin/ItemInfo.h"
+#include "foundation/ItemInfo.h"
 
 using OnUIShareDidClickDelegate = std::function<void(const ItemInfo& item)>;
 

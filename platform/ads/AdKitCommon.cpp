@@ -22,7 +22,7 @@
 #include "foundation/Platform2.h"
 #include "net/AppVersion.h"
 #include "foundation/standin/GameManager.h"
-#include "foundation/standin/LevelManager.h"
+#include "screens/level/LevelManager.h"
 #include "foundation/standin/Timer.h"
 #include "platform/ads/AdConfig.h"
 #include "platform/ads/AdFacades.h"

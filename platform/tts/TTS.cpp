@@ -4,7 +4,7 @@
 #include "foundation/AppString.h"
 #include "foundation/Common.h"
 #include "foundation/MusicBgPlay.h"
-#include "foundation/standin/DataPrivacy.h"
+#include "screens/startup/DataPrivacy.h"
 #include "platform/PlatformJava.h"
 
 using engine::Log;
@@ -38,7 +38,7 @@ void TTS::ResetMain() { Slot().reset(); }
 void TTS::Init() { ttsApi = std::make_unique<TTSApiBaidu>(); }
 
 bool TTS::Speak(const std::string& text) {
-    if (!DataPrivacy::main().isFinish) {
+    if (!DataPrivacy::main().isFinish()) {
         Log::Debug("TTS Speak: no privacy consent yet");
         return false;
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "support/TestFolder.h"
 
 #include <filesystem>
@@ -224,6 +227,33 @@ TEST_F(ScenarioRunnerTest, WaitForRunsFramesUntilTheObjectExists) {
     EXPECT_NE(r.failure().find("did not appear within 0.5 s"), std::string::npos) << r.failure();
     EXPECT_NEAR(Engine::Get().unscaledTime(), 5.0 / 60 + 0.5, 1.0 / 60);
     EXPECT_FALSE(r.RunLine("wait_for /Late"));
+}
+
+// wait_active paces its frames to the wall clock, so an answer from another
+// thread lands within the scenario time it takes on a device; it fails at
+// its time limit.
+TEST_F(ScenarioRunnerTest, WaitActivePacesFramesToTheWallClockUntilTheStateHolds) {
+    GameObject* obj = GameObject::Create("Later");
+    obj->SetActive(false);
+    Ref<GameObject> later(obj);
+    std::thread answer([later] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        MainThread::Post([later] {
+            if (GameObject* o = later.get()) o->SetActive(true);
+        });
+    });
+    ScenarioRunner r(hooks);
+    double start = Engine::Get().unscaledTime();
+    bool ok = r.RunLine("wait_active /Later true 3");
+    answer.join();
+    EXPECT_TRUE(ok) << r.failure();
+    EXPECT_GE(Engine::Get().unscaledTime() - start, 0.1);  // the frames kept pace with the 150 ms
+    EXPECT_LT(Engine::Get().unscaledTime() - start, 2.0);
+    EXPECT_TRUE(r.RunLine("wait_active /Later true 0"));
+    EXPECT_FALSE(r.RunLine("wait_active /Never true 0.1"));
+    EXPECT_NE(r.failure().find("was not active true within 0.1 s"), std::string::npos) << r.failure();
+    EXPECT_TRUE(r.RunLine("wait_active /Never false 0"));
+    EXPECT_FALSE(r.RunLine("wait_active /Later maybe 1"));
 }
 
 TEST_F(ScenarioRunnerTest, WaitUntilRetriesACommandForRealSeconds) {

@@ -16,7 +16,7 @@
 #include "foundation/AppSceneUtil.h"
 #include "foundation/Platform2.h"
 #include "foundation/AppPreLoad.h"
-#include "foundation/standin/DataPrivacy.h"
+#include "screens/startup/DataPrivacy.h"
 #include "foundation/Device.h"
 #include "foundation/standin/HomeViewController.h"
 #include "uikit/layout/LayOutBase.h"
@@ -77,7 +77,6 @@ protected:
         Engine::Get().Reset();
         Preferences::Close();
         engine::Screen::Reset();
-        DataPrivacy::main().isFinish = false;
         FoundationTest::TearDown();
     }
     template <class T = CountingRoot>
@@ -311,12 +310,15 @@ TEST_F(AppSceneBaseTest, The3DModeCanvasModesAndShowSwitches) {
 }
 
 TEST_F(AppSceneBaseTest, ResumeNoticesAskForASplashAdFromTheSecondOnAfterConsent) {
+    // A channel whose consent is not implied.
+    Asset("GameData/common/channel.json", R"({"channel_android":"qq"})");
+    Config::ResetMain();
     MakeRoot();
     auto& home = HomeViewController::main();
     int before = home.adSplashRequests;
     Engine::Get().SendApplicationPause(false);  // the first notice never shows one
     Engine::Get().SendApplicationPause(false);  // no consent yet
-    DataPrivacy::main().isFinish = true;
+    Common::SetBool(DataPrivacy::KEY_DISABLE_UIPRIVACY, true);
     Engine::Get().SendApplicationPause(true);  // pausing does nothing
     Engine::Get().SendApplicationPause(false);
     EXPECT_EQ(home.adSplashRequests, before + 1);

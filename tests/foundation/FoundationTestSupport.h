@@ -23,7 +23,8 @@
 #include "foundation/LanguageManager.h"
 #include "foundation/PrefabCache.h"
 #include "foundation/CloudRes.h"
-#include "foundation/standin/LevelManager.h"
+#include "screens/level/GameLevelParse.h"
+#include "screens/level/LevelManager.h"
 #include "platform/ads/AdConfig.h"
 
 namespace foundationtest {
@@ -43,7 +44,8 @@ inline void ResetSingletons() {
     Vantor::AdKit::AdConfig::AdConfig::ResetMain();
     Common::isPrivacyFinish = false;
     engine::JavaBridge::SetHost(nullptr);  // a fresh desktop host
-    Vantor::Game::LevelManager::main().listPlace.clear();
+    GameLevelParse::ResetMain();
+    Vantor::Game::LevelManager::main().placeLevel = 0;
 }
 
 class FoundationTest : public ::testing::Test {

@@ -172,7 +172,7 @@ protected:
         auto info = std::make_shared<ItemInfo>();
         info->id = id;
         info->language = languageFile;
-        Vantor::Game::LevelManager::main().listPlace.push_back(info);
+        GameLevelParse::main().listPlace().push_back(info);
     }
 };
 

@@ -16,7 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/standin/DataPrivacy.h"
+#include "screens/startup/DataPrivacy.h"
 #include "foundation/standin/GameViewController.h"
 #include "foundation/standin/VantorSDK.h"
 #include "net/NetTestSupport.h"
@@ -66,7 +66,6 @@ protected:
         IAPConfig::ResetMain();
         Vantor::Game::Share::ResetMain();
         TTS::ResetMain();
-        DataPrivacy::main().isFinish = false;
         Platform2::isiOS = Platform2::isWinUWP = false;
     }
     void CopyResource(const std::string& rel) {

@@ -47,7 +47,10 @@ protected:
         engine::Preferences::SetInt("KEY_BACKGROUND_MUSIC", 0);
         musicObj = engine::GameObject::Create("Music");
         music = musicObj->AddComponent<MusicBgPlay>();
-        DataPrivacy::main().isFinish = true;
+        // A channel that asks for consent, given here.
+        Asset("GameData/common/channel.json", R"({"channel_android":"qq"})");
+        Config::ResetMain();
+        Common::SetBool(DataPrivacy::KEY_DISABLE_UIPRIVACY, true);
     }
     std::vector<engine::AudioEvent> SpeechPlays() {
         std::vector<engine::AudioEvent> out;
@@ -148,9 +151,9 @@ TEST_F(TTSTest, ATokenFailurePlaysNothingAndTheNextTextAsksAgain) {
 }
 
 TEST_F(TTSTest, WithoutConsentOrMusicPlayerNothingIsSpokenAndPlayingMusicStopsFirst) {
-    DataPrivacy::main().isFinish = false;
+    Common::SetBool(DataPrivacy::KEY_DISABLE_UIPRIVACY, false);
     EXPECT_FALSE(TTS::main().Speak("no consent"));
-    DataPrivacy::main().isFinish = true;
+    Common::SetBool(DataPrivacy::KEY_DISABLE_UIPRIVACY, true);
     engine::Destroy(musicObj);
     Frames(2);
     EXPECT_FALSE(TTS::main().Speak("no player"));

@@ -19,7 +19,7 @@
 #include "foundation/LoadTexture.h"
 #include "foundation/TextureUtil.h"
 #include "foundation/CloudRes.h"
-#include "foundation/standin/LevelManager.h"
+#include "screens/level/GameLevelParse.h"
 #include "tools/guanka/AutoGuankaJson.h"
 #include "tests/tools/ToolTestSupport.h"
 
@@ -49,7 +49,7 @@ protected:
         });
     }
     void TearDown() override {
-        Vantor::Game::LevelManager::main().listPlace.clear();
+        GameLevelParse::ResetMain();
         engine::Engine::Get().Reset();
         engine::Resources::SetRoot(oldRoot);
         engine::Log::SetSink(nullptr);
@@ -61,13 +61,13 @@ protected:
         ASSERT_TRUE(TextureUtil::SaveTextureToFile(tex, (game / "image" / place / file).string()));
     }
     void Places(std::initializer_list<const char*> ids) {
-        auto& list = Vantor::Game::LevelManager::main().listPlace;
-        list.clear();
+        ItemList list;
         for (const char* id : ids) {
             auto info = std::make_shared<ItemInfo>();
             info->id = id;
             list.push_back(info);
         }
+        GameLevelParse::main().SetPlaceList(std::move(list));
     }
     // The generator on a tool scene after its first frame, its button pressed.
     AutoGuankaJson* Run() {

@@ -13,7 +13,7 @@
 #include "foundation/LoadTexture.h"
 #include "foundation/TextureUtil.h"
 #include "foundation/CloudRes.h"
-#include "foundation/standin/LevelManager.h"
+#include "screens/level/GameLevelParse.h"
 #include "tools/editor/SortedFiles.h"
 
 using engine::Log;
@@ -23,7 +23,7 @@ ENGINE_REGISTER_COMPONENT(AutoGuankaJson);
 namespace {
 
 // The places of the place list, as the level state holds them.
-const std::vector<std::shared_ptr<ItemInfo>>& PlaceList() { return Vantor::Game::LevelManager::main().listPlace; }
+const std::vector<std::shared_ptr<ItemInfo>>& PlaceList() { return GameLevelParse::main().listPlace(); }
 
 // A CSV field: quoted when it holds a comma, a quote or a line break.
 std::string CsvField(const std::string& s) {
@@ -35,12 +35,7 @@ std::string CsvField(const std::string& s) {
 
 }  // namespace
 
-bool AutoGuankaJson::IsPlaceId(const std::string& id) {
-    if (id.empty()) return false;
-    for (unsigned char c : id)
-        if (!(std::isalnum(c) || c == '_' || c == '-')) return false;
-    return true;
-}
+bool AutoGuankaJson::IsPlaceId(const std::string& id) { return LevelParseBase::IsSafePlaceId(id); }
 
 std::pair<int, int> AutoGuankaJson::FitSize(int width, int height, int w, int h) {
     if (width <= 0 || height <= 0 || w <= 0 || h <= 0) return {std::max(width, 1), std::max(height, 1)};

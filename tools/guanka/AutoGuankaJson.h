@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "foundation/ScriptBase.h"
-#include "foundation/standin/GuankaJsonItemInfo.h"
-#include "foundation/standin/ItemInfo.h"
+#include "screens/level/GuankaJsonItemInfo.h"
+#include "foundation/ItemInfo.h"
 
 class AutoGuankaJson : public ScriptBase {
     ENGINE_COMPONENT(AutoGuankaJson)

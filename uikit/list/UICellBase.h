@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "foundation/standin/ItemInfo.h"
+#include "foundation/ItemInfo.h"
 #include "engine/uilist/RecyclingTableCell.h"
 
 class UICellItemBase;

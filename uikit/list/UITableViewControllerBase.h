@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/uilist/RecyclingTableDataSource.h"
-#include "foundation/standin/ItemInfo.h"
+#include "foundation/ItemInfo.h"
 #include "uikit/view/UIView.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/standin/ItemInfo.h"
+#include "foundation/ItemInfo.h"
 #include "uikit/view/UIView.h"
 
 class SegmentItem;

@@ -1,5 +1,5 @@
 #pragma once
-// One level item as a level item file lists it.
+// One level item as a level item file lists it (its "items" array).
 #include <string>
 
 struct GuankaJsonItemInfo {
