@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "uikit/popup/PopViewController.h"
 #include "uikit/anim/ActionImage.h"
 #include "uikit/popup/UIViewLoading.h"
@@ -187,6 +188,13 @@ TEST_F(AlertTest, YesAloneReportsYesAndTheBoxIsASquare) {
     EXPECT_EQ(a->textMsg->text, "Message");
     EXPECT_EQ(Caption(a->btnYes.get()), "OK");
     EXPECT_FALSE(a->btnNo->gameObject()->activeSelf());
+    auto yesX = [&] { return engine::RectTransform::Of(a->btnYes->gameObject())->anchoredPosition().x; };
+    const float noX = engine::RectTransform::Of(a->btnNo->gameObject())->anchoredPosition().x;
+    EXPECT_FLOAT_EQ(yesX(), 0.0f) << "a lone Yes stands in the middle";
+    a->ShowBtnNo(true);
+    EXPECT_FLOAT_EQ(yesX(), -noX) << "beside No it goes back to its own place";
+    a->ShowBtnNo(false);
+    EXPECT_FLOAT_EQ(yesX(), 0.0f);
     Engine::Get().Step(1.0f / 60);
     EXPECT_EQ(SizeOf(a->objContent.get()), (engine::Vec2{576, 576}));  // 0.8 x 720
     a->OnClickBtnYes();

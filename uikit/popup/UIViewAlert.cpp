@@ -41,7 +41,16 @@ void UIViewAlert::SetText(const std::string& title, const std::string& msg, cons
 }
 
 void UIViewAlert::ShowBtnNo(bool isShow) {
-    if (auto* b = btnNo.get()) b->gameObject()->SetActive(isShow);
+    engine::Button* no = btnNo.get();
+    if (!no) return;
+    no->gameObject()->SetActive(isShow);
+    engine::Button* yes = btnYes.get();
+    if (!yes) return;
+    auto* rectYes = engine::RectTransform::Of(yes->gameObject());
+    if (!yesHome_) yesHome_ = rectYes->anchoredPosition();
+    engine::Vec2 place = *yesHome_;
+    if (!isShow) place.x = (yesHome_->x + engine::RectTransform::Of(no->gameObject())->anchoredPosition().x) / 2;
+    rectYes->set_anchoredPosition(place);
 }
 
 void UIViewAlert::Answer(bool isYes) {

@@ -3,8 +3,10 @@
 // in a square box 0.8 x the popup's smaller side. A press closes the alert,
 // then reports (alert, isYes) to `callback`.
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "uikit/popup/UIViewPop.h"
 
@@ -44,4 +46,7 @@ public:
 
 private:
     void Answer(bool isYes);
+    // Where the template puts the Yes button beside No; a lone Yes button
+    // stands midway between the two places.
+    std::optional<engine::Vec2> yesHome_;
 };
