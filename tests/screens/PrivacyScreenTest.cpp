@@ -94,11 +94,13 @@ TEST_F(PrivacyScreenTest, AgreeAtStartUpStoresConsentTellsJavaAndStartsTheLaunch
     engine::Button* yes = ui->btnYes->gameObject()->GetComponent<engine::Button>();
     ASSERT_NE(yes, nullptr);
     yes->onClick.Invoke();
+    // Read the root now: once the launch's version check gives up, build
+    // scene 1 replaces the start scene and its root within the next frames.
+    EXPECT_EQ(root->privacyFinishCount, 1);
     Frames(2);
     EXPECT_EQ(engine::Preferences::GetInt(DataPrivacy::KEY_DISABLE_UIPRIVACY, 0), 1);
     EXPECT_TRUE(DataPrivacy::main().isFinish());
     EXPECT_EQ(CallCount("com.vantor.common.CommonUtils", "OnPrivacyFinish"), 1);
-    EXPECT_EQ(root->privacyFinishCount, 1);
     EXPECT_EQ(AppPreLoad::main().appVersion, &AppVersion::main());  // the launch chain runs
     EXPECT_FALSE(engine::Application::quitRequested());
 }
