@@ -1,5 +1,7 @@
 #include "app/NetSampleScene.h"
 
+#include "app/samples/SampleUi.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -7,8 +9,6 @@
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -73,23 +73,20 @@ void NetSampleDriver::VisitFields(FieldVisitor& v) {
 
 namespace {
 
-GameObject* Rect(const char* name, GameObject* parent, Vec2 size, Vec2 pos) {
-    auto* go = GameObject::Create(name, parent);
-    auto* rt = RectTransform::Of(go);
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->set_sizeDelta(size);
-    rt->set_anchoredPosition(pos);
-    return go;
-}
+using sampleui::AddText;
+using sampleui::UiNode;
 
+const Vec2 kMiddle{0.5f, 0.5f};
+
+// A label that lets taps through to what lies under it.
 Text* Label(GameObject* go, const std::string& s, int size, Color c, TextAnchor a) {
-    auto* t = go->AddComponent<Text>();
-    t->text = s;
-    t->fontSize = size;
-    t->color = c;
-    t->alignment = a;
+    Text* t = AddText(go, s, size, c, a);
     t->raycastTarget = false;
     return t;
+}
+
+GameObject* Rect(const char* name, GameObject* parent, Vec2 size, Vec2 pos) {
+    return UiNode(name, parent, kMiddle, kMiddle, pos, size);
 }
 
 void BuildNetSample() {
@@ -101,13 +98,7 @@ void BuildNetSample() {
     cam->backgroundColor = Color::Bytes(0x8F, 0xD3, 0xFF);
 
     auto* root = GameObject::Create("NetSample");
-    auto* canvas = GameObject::Create("Canvas", root);
-    RectTransform::Of(canvas);
-    canvas->AddComponent<Canvas>();
-    auto* scaler = canvas->AddComponent<CanvasScaler>();
-    scaler->set_uiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->set_referenceResolution({1080, 1920});
-    scaler->set_matchWidthOrHeight(0);
+    auto* canvas = sampleui::PortraitCanvas(root);
 
     Label(Rect("Title", canvas, {960, 120}, {0, 760}), "Store version check", 72, Color::Bytes(0x3A, 0x2A, 0x1A),
           TextAnchor::MiddleCenter);
