@@ -59,8 +59,9 @@ void PlatformSample::OnClickRestore() {
 void PlatformSample::OnClickShare() {
     Vantor::Game::Share::main().SetObjectInfo(gameObject()->name());
     auto& picker = ShareViewController::main();
-    picker.callBackClick = [](const ItemInfo& item) {
-        Vantor::Game::Share::main().ShareWeb(item.source, Text("STR_PLATFORM_SAMPLE_SHARE_TITLE"),
+    picker.callBackClick = [](ItemInfo* item) {
+        if (!item) return;
+        Vantor::Game::Share::main().ShareWeb(item->source, Text("STR_PLATFORM_SAMPLE_SHARE_TITLE"),
                                              Text("STR_PLATFORM_SAMPLE_SHARE_DETAIL"), Config::main().shareAppUrl());
     };
     picker.Show();

@@ -1,8 +1,11 @@
 #pragma once
 // The game manager's ad-related answers. Until the game manager lands it only
 // remembers whether the last level end asked for an interstitial and the game
-// template the place list names.
+// template the place list names, and GotoGame only records the controller
+// that asked for the game screen.
 #include <string>
+
+class UIViewController;
 
 namespace Vantor::Game {
 
@@ -14,6 +17,8 @@ public:
     }
     bool isShowGameAdInsert = false;
     std::string pathGamePrefab;
+    UIViewController* fromUIViewController = nullptr;
+    void GotoGame(UIViewController* from) { fromUIViewController = from; }
 };
 
 }  // namespace Vantor::Game

@@ -6,7 +6,7 @@
 
 #include "foundation/ItemInfo.h"
 
-using OnUIShareDidClickDelegate = std::function<void(const ItemInfo& item)>;
+using OnUIShareDidClickDelegate = std::function<void(ItemInfo* item)>;
 
 class ShareViewController {
 public:
@@ -18,7 +18,7 @@ public:
     OnUIShareDidClickDelegate callBackClick;
     int showCount = 0;
     void Show() { ++showCount; }
-    void OnUIShareDidClick(const ItemInfo& item) {
-        if (callBackClick) callBackClick(item);
+    void OnUIShareDidClick(ItemInfo& item) {
+        if (callBackClick) callBackClick(&item);
     }
 };

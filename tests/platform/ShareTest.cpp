@@ -62,7 +62,7 @@ TEST_F(ShareTest, SharesForwardTheirTextsAndShareTextStaysSilentOnAndroid) {
 TEST_F(ShareTest, ThePickerHandsOnAPickAndClosingWithoutOneCallsNothing) {
     std::vector<std::string> picked;
     auto& picker = ShareViewController::main();
-    picker.callBackClick = [&](const ItemInfo& item) { picked.push_back(item.source); };
+    picker.callBackClick = [&](ItemInfo* item) { picked.push_back(item->source); };
     picker.Show();
     EXPECT_TRUE(picked.empty());  // shown, closed, nothing picked
     ItemInfo item;
