@@ -1,7 +1,8 @@
 #pragma once
 // The tile game's host object. Until it lands it only carries the canvas
 // size and canvas that the UI kit falls back to when there is no scene root,
-// and counts the requests to drop its house-ad banner.
+// whether it runs (never yet), and counts the requests to drop its house-ad
+// banner and to share its last screen recording.
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
@@ -17,4 +18,9 @@ public:
     // yet; the requests are counted).
     int removeAdCount = 0;
     void OnRemoveAd() { ++removeAdCount; }
+    // Whether the host object runs in the tile game's scenes.
+    static inline bool isRun = false;
+    // Shares the last screen recording (the byte mini program's share button).
+    int shareVideoCount = 0;
+    void OnShareVideo() { ++shareVideoCount; }
 };
