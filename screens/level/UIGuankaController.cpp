@@ -15,7 +15,7 @@
 #include "foundation/Language.h"
 #include "foundation/Platform2.h"
 #include "foundation/PrefabCache.h"
-#include "foundation/standin/GameManager.h"
+#include "screens/game/GameManager.h"
 #include "platform/ads/AdConfig.h"
 #include "platform/ads/AdKitCommon.h"
 #include "screens/level/GameLevelParse.h"

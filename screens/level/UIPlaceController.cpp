@@ -10,7 +10,7 @@
 #include "foundation/AppSceneBase.h"
 #include "foundation/AudioPlay.h"
 #include "foundation/PrefabCache.h"
-#include "foundation/standin/GameManager.h"
+#include "screens/game/GameManager.h"
 #include "screens/gate/ParentGateViewController.h"
 #include "screens/gate/UIParentGate.h"
 #include "screens/level/GuankaViewController.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/uilist/RecyclingTableView.h"
-#include "foundation/standin/GameManager.h"
+#include "screens/game/GameManager.h"
 #include "screens/ScreensTestSupport.h"
 #include "screens/level/GuankaViewController.h"
 #include "screens/level/ListedLevelParse.h"
