@@ -1,10 +1,17 @@
 #pragma once
 // The tile game's host object. Until it lands it only carries the canvas
 // size and canvas that the UI kit falls back to when there is no scene root,
-// whether it runs (never yet), and counts the requests to drop its house-ad
-// banner and to share its last screen recording.
+// whether it runs (never yet), counts the requests to drop its house-ad
+// banner and to share its last screen recording, and makes the side bar
+// under a given parent.
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/serial/Template.h"
+#include "foundation/Platform2.h"
+#include "foundation/PrefabCache.h"
+#include "screens/home/UIHomeSideBarVantorSDK.h"
+#include "uikit/view/UIVantor.h"
 
 class VantorSDK {
 public:
@@ -23,4 +30,15 @@ public:
     // Shares the last screen recording (the byte mini program's share button).
     int shareVideoCount = 0;
     void OnShareVideo() { ++shareVideoCount; }
+    // The side bar of template key "UIHomeSideBarVantorSDK" under objParent;
+    // null on the 4399 web-game build or when there is no such template.
+    UIHomeSideBarVantorSDK* LoadSideBarVantor(engine::GameObject* objParent) {
+        if (Platform2::ish5_4399) return nullptr;
+        auto tpl = PrefabCache::main().LoadByKey("UIHomeSideBarVantorSDK");
+        if (!tpl) {
+            engine::Log::Debug("VantorSDK LoadSideBarVantor: no side-bar template");
+            return nullptr;
+        }
+        return dynamic_cast<UIHomeSideBarVantorSDK*>(UIVantor::Instantiate(*tpl, objParent));
+    }
 };

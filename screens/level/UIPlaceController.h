@@ -1,0 +1,62 @@
+#pragma once
+// The place list: a grid of square place cells filling the canvas width
+// (cells at most `cellBaseSize` wide). A place leads to the level grid, or to
+// the controller's toController when set; a place entered through a reward
+// video opens at once and the video plays over the next screen. Back (the
+// button or the Back key) pops the navigation stack.
+//
+// Other apps of the family used other base sizes, and one sent a place
+// straight into the game; here those are template fields (`cellBaseSize`,
+// `placeOpensGame`) that an app's own template "UIPlace" + app type may set,
+// with this app's values (512, false) as defaults, instead of per-app-type
+// switches in code.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "foundation/ItemInfo.h"
+#include "screens/level/UIPlaceBase.h"
+#include "uikit/list/CellGridSource.h"
+
+namespace engine {
+class Button;
+}  // namespace engine
+
+class UICellItemBase;
+class UIImage;
+class UIText;
+
+class UIPlaceController : public UIPlaceBase, public CellGridSource {
+    ENGINE_COMPONENT(UIPlaceController)
+public:
+    static constexpr int kCellBaseSize = 512;
+
+    UIPlaceController();
+
+    engine::Ref<engine::Button> btnBack;
+    engine::Ref<UIText> textTitle;
+    engine::Ref<UIImage> imageBar;
+    // The places (copies of the level state's place list).
+    std::vector<ItemInfo> listItem;
+    int cellBaseSize = kCellBaseSize;
+    bool placeOpensGame = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LayOut() override;
+    void PreLoadDataForWeb() override {}
+    void GotoNext(int index) override;
+
+    void OnCellItemDidClick(UICellItemBase* item);
+    void OnClickBtnBack();
+    // Shows the parental gate; its answer leads nowhere.
+    static void ShowParentGate();
+    void ShowShop() {}
+
+    void VisitFields(engine::FieldVisitor& v) override;
+
+protected:
+    const std::vector<ItemInfo>& GridItems() const override { return listItem; }
+    void OnGridItemClick(UICellItemBase* item) override { OnCellItemDidClick(item); }
+};
