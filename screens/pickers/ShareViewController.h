@@ -2,34 +2,15 @@
 // The share popup: shows the share-target picker ("Prefab/Share/UIShare")
 // and hands the picked target to callBackClick, set by the opener before
 // Show. Closing without a pick calls nothing.
-#include <memory>
-
+#include "screens/pickers/PickerPopupController.h"
 #include "screens/pickers/UIShare.h"
-#include "uikit/popup/PopViewController.h"
 
-namespace engine {
-class Template;
-}
-
-class ShareViewController : public PopViewController {
+class ShareViewController : public PickerPopupController<UIShare> {
 public:
     static constexpr const char* kPrefab = "Prefab/Share/UIShare";
 
-    static ShareViewController& main();
+    static ShareViewController& main() { return MakeControllerOnce<ShareViewController>(); }
 
-    ShareViewController();
-    void Init();
-
-    std::shared_ptr<engine::Template> uiPrefab;
-    engine::Ref<UIShare> ui;
-    OnUIShareDidClickDelegate callBackClick;
-
-    // Over the given controller's root, else over the scene root's root
-    // controller.
-    void Show(UIViewController* controller = nullptr, IPopViewControllerDelegate* dele = nullptr) {
-        PopViewController::Show(controller, dele);
-    }
-    void ViewDidLoad() override;
-    void CreateUI();
-    void OnUIShareDidClick(ItemInfo* item);
+    ShareViewController() : PickerPopupController("ShareViewController", kPrefab) {}
+    void OnUIShareDidClick(ItemInfo* item) { OnPicked(item); }
 };

@@ -4,20 +4,11 @@
 #include "foundation/Config.h"
 #include "foundation/Language.h"
 #include "net/AppVersion.h"
-#include "platform/share/Share.h"
 #include "screens/pickers/PickerViewUtil.h"
 
 ENGINE_REGISTER_COMPONENT(UIComment);
 
-UIComment::UIComment() {
-    RegisterMessage("ShareDidFinish", [this](const std::string& s) { ShareDidFinish(s); });
-    RegisterMessage("ShareDidFail", [this](const std::string& s) { ShareDidFail(s); });
-}
-
-void UIComment::Awake() {
-    UIGridPicker::Awake();
-    Vantor::Game::Share::main().SetObjectInfo(gameObject()->name());
-}
+UIComment::UIComment() { ReceiveShareReplies(); }
 
 void UIComment::BuildList() {
     // The configuration's store records get their title and picture.

@@ -19,9 +19,6 @@ public:
     std::string strShareTitle, strShareDetail, strSharPic, strShareUrl;
     OnUICommentDidClickDelegate callBackClick;
 
-    void Awake() override;
-    void ShareDidFinish(const std::string& str) {}
-    void ShareDidFail(const std::string& str) {}
 
 protected:
     const char* ItemTemplate() const override { return kItemPrefab; }

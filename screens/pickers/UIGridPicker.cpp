@@ -14,6 +14,7 @@
 #include "foundation/Device.h"
 #include "foundation/Language.h"
 #include "foundation/PrefabCache.h"
+#include "platform/share/Share.h"
 #include "uikit/list/UICellItemBase.h"
 #include "screens/pickers/PickerViewUtil.h"
 
@@ -48,6 +49,12 @@ void UIGridPicker::Awake() {
     totalItem = static_cast<int>(listItem.size());
     numRows = RowsFor(totalItem);
     if (engine::RecyclingTableView* table = tableView.get()) table->set_dataSource(this);
+    if (receivesShareReplies_) Vantor::Game::Share::main().SetObjectInfo(gameObject()->name());
+}
+
+void UIGridPicker::ReceiveShareReplies() {
+    receivesShareReplies_ = true;
+    for (const char* reply : {"ShareDidFinish", "ShareDidFail"}) RegisterMessage(reply, [](const std::string&) {});
 }
 
 void UIGridPicker::Start() {

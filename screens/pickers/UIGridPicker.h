@@ -58,4 +58,11 @@ protected:
     virtual void OnItemPicked(ItemInfo& item) {}
     // The pay grid keeps its bar and table clear of the system bars itself.
     virtual bool InsetBySystemBars() const { return false; }
+    // Makes the picker name itself, when it wakes, as the receiver of the
+    // share bridge's replies "ShareDidFinish" and "ShareDidFail", which it
+    // takes and ignores.
+    void ReceiveShareReplies();
+
+private:
+    bool receivesShareReplies_ = false;
 };

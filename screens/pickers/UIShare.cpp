@@ -8,15 +8,7 @@
 
 ENGINE_REGISTER_COMPONENT(UIShare);
 
-UIShare::UIShare() {
-    RegisterMessage("ShareDidFinish", [this](const std::string& s) { ShareDidFinish(s); });
-    RegisterMessage("ShareDidFail", [this](const std::string& s) { ShareDidFail(s); });
-}
-
-void UIShare::Awake() {
-    UIGridPicker::Awake();
-    Vantor::Game::Share::main().SetObjectInfo(gameObject()->name());
-}
+UIShare::UIShare() { ReceiveShareReplies(); }
 
 void UIShare::BuildList() {
     for (const auto& platform : Config::main().listSharePlatform) {
