@@ -9,7 +9,7 @@
 #include "foundation/Config.h"
 #include "foundation/Language.h"
 #include "foundation/MusicBgPlay.h"
-#include "foundation/standin/ShareViewController.h"
+#include "screens/pickers/ShareViewController.h"
 #include "net/AppVersion.h"
 #include "platform/iap/IAP.h"
 #include "platform/share/Share.h"

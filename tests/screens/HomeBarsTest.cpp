@@ -9,7 +9,7 @@
 #include "foundation/DataApp.h"
 #include "foundation/TextureCache.h"
 #include "foundation/standin/MoreViewController.h"
-#include "foundation/standin/ShareViewController.h"
+#include "screens/pickers/ShareViewController.h"
 #include "foundation/standin/VantorSDK.h"
 #include "net/AppVersion.h"
 #include "platform/share/Share.h"
@@ -141,21 +141,23 @@ TEST_F(HomeBarsTest, SdkShareByPlatform) {
     MakeRoot();
     auto* sdk = Load<UIHomeSideBarVantorSDK>("UIHomeSideBarVantorSDK");
     ASSERT_TRUE(sdk && sdk->btnShare);
-    int videos = VantorSDK::main().shareVideoCount, pickers = ShareViewController::main().showCount;
+    int videos = VantorSDK::main().shareVideoCount;
+    auto pickerOpen = [] { return ShareViewController::main().objController.get() != nullptr; };
     Platform2::isMiniProgram = Platform2::isbyte = true;
     Tap(sdk->btnShare.get());
     EXPECT_EQ(VantorSDK::main().shareVideoCount, videos + 1);
     Platform2::isbyte = false;
     Tap(sdk->btnShare.get());  // a text share of the mini program's own
-    EXPECT_EQ(ShareViewController::main().showCount, pickers);
+    EXPECT_FALSE(pickerOpen());
     Platform2::isMiniProgram = false;
     Vantor::Game::Share::ResetMain();
     Tap(sdk->btnShare.get());
-    EXPECT_EQ(ShareViewController::main().showCount, pickers + 1);
+    Frames(2);
+    EXPECT_TRUE(pickerOpen());
     // A pick shares the app's page to that target.
     ItemInfo weixin;
     weixin.source = "weixin";
-    ShareViewController::main().OnUIShareDidClick(weixin);
+    ShareViewController::main().OnUIShareDidClick(&weixin);
     EXPECT_EQ(CallCount("com.vantor.common.Share", "ShareWeb"), 1);
     EXPECT_EQ(VantorSDK::main().shareVideoCount, videos + 1);
 }
