@@ -45,17 +45,17 @@ std::vector<ItemInfo> UILanguage::Languages() {
 
 void UILanguage::Awake() {
     UIViewPop::Awake();
-    if (UILanguageList* list = tableList.get()) {
-        list->heightCell = kHeightCell;
-        list->cellItemPrefab = PrefabCache::main().Load(kItemPath);
-        if (!list->cellItemPrefab) engine::Log::Error(std::string("UILanguage no row item template at ") + kItemPath);
-        list->picker = this;
-    }
+    if (UILanguageList* list = tableList.get()) list->picker = this;
 }
 
 void UILanguage::Start() {
     UIViewPop::Start();
+    // The list has woken by now (children wake after their parent), so its
+    // defaults are in place to be overridden.
     if (UILanguageList* list = tableList.get()) {
+        list->heightCell = kHeightCell;
+        list->cellItemPrefab = PrefabCache::main().Load(kItemPath);
+        if (!list->cellItemPrefab) engine::Log::Error(std::string("UILanguage no row item template at ") + kItemPath);
         list->listItem = Languages();
         list->oneCellNum = 1;
         list->totalItem = list->numRows = static_cast<int>(list->listItem.size());

@@ -151,6 +151,8 @@ TEST_F(SettingsTest, PickingALanguageStoresItAndSwitchesEveryOpenText) {
         Frames(3);
         UILanguage* picker = Picker();
         ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->tableList->heightCell, UILanguage::kHeightCell);  // both rows in view
+        EXPECT_EQ(picker->tableList->tableView->lastVisibleRow(), 1);
         auto* english = RowItem<UILanguageCellItem>(picker->tableList.get(), 1);
         ASSERT_NE(english, nullptr);
         EXPECT_EQ(english->textTitle->text(), "English");
