@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "uikit/controller/UINaviBar.h"
 #include "uikit/widget/UIButton.h"
+#include "foundation/standin/ShareViewController.h"
 #include "foundation/standin/UIAdBanner.h"
 #include "net/AppVersion.h"
 #include "net/AppVersionBase.h"
@@ -343,6 +344,30 @@ TEST_F(GameScreenTest, FailPopupRevivesOnlyAfterTheReviewAndForUsersWithAds) {
     AdKitCommon::main().callbackAdVideoFinish(AdKitCommon::VIDEO, AdKitCommon::SUCCESFULL, "");
     EXPECT_EQ(fail->reviveCount, 1);
     EXPECT_TRUE(fail->isClosing());
+}
+
+TEST_F(GameScreenTest, APickInTheSharePickerSharesTheGamePageWhileTheGameIsShown) {
+    Enter();
+    auto* view = GameViewController::gameBase.get();
+    ASSERT_NE(view, nullptr);
+    ShareViewController::main().callBackClick = nullptr;
+    view->ShowShare();
+    ASSERT_TRUE(ShareViewController::main().callBackClick);
+    ItemInfo target;
+    target.source = "weixin";
+    ShareViewController::main().callBackClick(&target);
+    ShareViewController::main().callBackClick(nullptr);  // no item: nothing
+    auto calls = engine::DesktopJavaHost::Current()->CallsOf("com.vantor.common.Share", "ShareWeb");
+    ASSERT_EQ(calls.size(), 1u);
+    Language& lan = Language::main();
+    EXPECT_EQ(calls[0].args, (std::vector<std::string>{"weixin", lan.GetString("UIGAME_SHARE_TITLE"),
+                                                         lan.GetString("UIGAME_SHARE_DETAIL"),
+                                                         Config::main().shareAppUrl()}));
+    // A pick that arrives after the game has gone shares nothing.
+    navi->Pop();
+    Frames(2);
+    ShareViewController::main().callBackClick(&target);
+    EXPECT_EQ(engine::DesktopJavaHost::Current()->CallsOf("com.vantor.common.Share", "ShareWeb").size(), 1u);
 }
 
 TEST_F(GameScreenTest, ItemStatusIsStoredPerItemAndADamagedValueReadsAsNotStarted) {
