@@ -22,6 +22,7 @@
 #include "screens/game/UIGameFail.h"
 #include "screens/game/UIGameFlorp.h"
 #include "screens/game/UIGameWin.h"
+#include "screens/gate/ParentGateViewController.h"
 #include "uikit/controller/NaviViewController.h"
 #include "uikit/popup/PopUpManager.h"
 #include "uikit/popup/UIViewAlert.h"
@@ -47,6 +48,7 @@ protected:
     }
     void TearDown() override {
         if (scene) scene->SetRootViewController(nullptr);
+        GameViewController::main().naviController = nullptr;  // this test's stack goes with it
         AppVersion::main().appVersionBase.reset();
         ScreensTest::TearDown();
     }
@@ -107,6 +109,13 @@ TEST_F(GameScreenTest, GotoGamePushesTheScreenWhichPlacesTheBoardAndBackLeavesIt
     GameManager::main().GotoPlayAgain();
     Frames(1);
     EXPECT_EQ(Boards().size(), 1u);
+    // Back with the parental gate open closes only the gate.
+    view->ShowParentGate(nullptr);
+    Frames(2);
+    engine::Input::PressBack();
+    Frames(2);
+    EXPECT_EQ(navi->listController.back(), &GameViewController::main());
+    EXPECT_EQ(ParentGateViewController::main().objController.get(), nullptr);
     engine::Input::PressBack();
     Frames(2);
     EXPECT_EQ(navi->listController.back(), from.get());
