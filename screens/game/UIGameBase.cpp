@@ -78,8 +78,11 @@ void UIGameBase::Start() {
 }
 
 void UIGameBase::Update() {
-    // Back closes the newest popup over the game first, then leaves the game.
-    if (engine::Input::backPressed()) NaviViewController::BackStep(GameViewController::main().naviController);
+    // Back closes the newest popup over the game first, then leaves the game;
+    // an open parental gate takes the key itself.
+    if (!engine::Input::backPressed()) return;
+    if (ParentGateViewController::main().objController.get()) return;
+    NaviViewController::BackStep(GameViewController::main().naviController);
 }
 
 void UIGameBase::OnDestroy() { AdKitCommon::main().callbackFinish = nullptr; }

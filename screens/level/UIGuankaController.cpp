@@ -7,7 +7,6 @@
 #include "engine/serial/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/uilist/RecyclingTableView.h"
-#include "foundation/AppSceneBase.h"
 #include "foundation/CloudRes.h"
 #include "foundation/Common.h"
 #include "foundation/DataAd.h"
@@ -80,9 +79,7 @@ void UIGuankaController::LayOut() {
 }
 
 void UIGuankaController::UpdateTable(bool isReload) {
-    AppSceneBase* root = AppSceneBase::main();
-    float width = root && root->sizeCanvas.x > 0 ? root->sizeCanvas.x : frame().width;
-    FitGrid(width, cellBaseSize, LevelManager::main().maxGuankaNum());
+    FitGrid(CanvasWidth(frame().width), cellBaseSize, LevelManager::main().maxGuankaNum());
     if (engine::RecyclingTableView* table = tableView.get(); table && isReload) table->ReloadData();
 }
 
@@ -140,10 +137,9 @@ void UIGuankaController::GotoGame(int index) {
 }
 
 void UIGuankaController::OnClickBtnBack() {
-    UIViewController* con = controller();
-    NaviViewController* navi = con ? con->naviController : nullptr;
     // The first screen of the stack stays: popping it would leave no screen.
-    if (navi && navi->listController.size() > 1) navi->Pop();
+    UIViewController* con = controller();
+    NaviViewController::BackStep(con ? con->naviController : nullptr);
 }
 
 void UIGuankaController::ShowParentGate() { UIPlaceController::ShowParentGate(); }

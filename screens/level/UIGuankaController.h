@@ -5,11 +5,12 @@
 // that is not locked leads to the game screen (or to GuankaViewController's
 // toController when set), a level entered through an ad asks for a reward
 // video (an interstitial on Android when the main source has no video key)
-// and goes on at once. Back (the button or the Back key) pops the navigation
-// stack.
+// and goes on at once. Back (the button or the Back key) closes the newest
+// popup, else pops the navigation stack; the stack's first screen stays.
 //
-// Other apps of the family used a base of 400; here the base is the template
-// field `cellBaseSize` (this app's 192), which an app's own template may set.
+// The base size is not switched by app type in code: it is the template
+// field `cellBaseSize` (this app's 192), which an app's own template
+// ("UIGuanka" + app type) may set.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -7,7 +7,6 @@
 #include "engine/serial/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/uilist/RecyclingTableView.h"
-#include "foundation/AppSceneBase.h"
 #include "foundation/AudioPlay.h"
 #include "foundation/PrefabCache.h"
 #include "screens/game/GameManager.h"
@@ -37,9 +36,7 @@ void UIPlaceController::Awake() {
     listItem.clear();
     for (auto& place : LevelManager::main().ParsePlaceList())
         if (place) listItem.push_back(*place);
-    AppSceneBase* root = AppSceneBase::main();
-    float width = root && root->sizeCanvas.x > 0 ? root->sizeCanvas.x : frame().width;
-    FitGrid(width, cellBaseSize, static_cast<int>(listItem.size()));
+    FitGrid(CanvasWidth(frame().width), cellBaseSize, static_cast<int>(listItem.size()));
 }
 
 void UIPlaceController::Start() {
@@ -85,10 +82,9 @@ void UIPlaceController::GotoNext(int index) {
 
 void UIPlaceController::OnClickBtnBack() {
     if (AudioPlay* audio = AudioPlay::main()) audio->PlayBtnSound();
-    UIViewController* con = controller();
-    NaviViewController* navi = con ? con->naviController : nullptr;
     // The first screen of the stack stays: popping it would leave no screen.
-    if (navi && navi->listController.size() > 1) navi->Pop();
+    UIViewController* con = controller();
+    NaviViewController::BackStep(con ? con->naviController : nullptr);
 }
 
 void UIPlaceController::ShowParentGate() {

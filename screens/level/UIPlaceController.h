@@ -3,13 +3,14 @@
 // (cells at most `cellBaseSize` wide). A place leads to the level grid, or to
 // the controller's toController when set; a place entered through a reward
 // video opens at once and the video plays over the next screen. Back (the
-// button or the Back key) pops the navigation stack.
+// button or the Back key) closes the newest popup, else pops the navigation
+// stack; the stack's first screen stays.
 //
-// Other apps of the family used other base sizes, and one sent a place
-// straight into the game; here those are template fields (`cellBaseSize`,
-// `placeOpensGame`) that an app's own template "UIPlace" + app type may set,
-// with this app's values (512, false) as defaults, instead of per-app-type
-// switches in code.
+// What differs by app type is not switched in code: the base size and
+// whether a place goes straight into the game (its level list parsed, the
+// game screen pushed) are template fields, `cellBaseSize` and
+// `placeOpensGame`, that an app's own template "UIPlace" + app type may set;
+// this app's values (512, false) are the defaults.
 #include <memory>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The rating picker: one icon per app store of the configuration. A pick is
 // handed to callBackClick when one is set, and then, in every case, opens
-// that store's rating page.
+// that store's rating page; then the picker closes.
 #include <functional>
 #include <string>
 

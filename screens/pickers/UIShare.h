@@ -1,8 +1,9 @@
 #pragma once
 // The share-target picker: one icon per configured share platform. A pick
 // goes to callBackClick when one is set, else the picked target gets a web
-// share of strShareTitle, strShareDetail and strShareUrl. The picker names
-// itself as the receiver of the share replies, which it ignores.
+// share of strShareTitle, strShareDetail and strShareUrl; then the picker
+// closes. It names itself as the receiver of the share replies, which it
+// ignores.
 #include <functional>
 #include <string>
 

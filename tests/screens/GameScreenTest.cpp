@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "uikit/controller/UINaviBar.h"
 #include "uikit/widget/UIButton.h"
+#include "screens/pickers/ShareViewController.h"
 #include "foundation/standin/UIAdBanner.h"
 #include "net/AppVersion.h"
 #include "net/AppVersionBase.h"
@@ -21,6 +22,7 @@
 #include "screens/game/UIGameFail.h"
 #include "screens/game/UIGameFlorp.h"
 #include "screens/game/UIGameWin.h"
+#include "screens/gate/ParentGateViewController.h"
 #include "uikit/controller/NaviViewController.h"
 #include "uikit/popup/PopUpManager.h"
 #include "uikit/popup/UIViewAlert.h"
@@ -46,6 +48,7 @@ protected:
     }
     void TearDown() override {
         if (scene) scene->SetRootViewController(nullptr);
+        GameViewController::main().naviController = nullptr;  // this test's stack goes with it
         AppVersion::main().appVersionBase.reset();
         ScreensTest::TearDown();
     }
@@ -107,6 +110,13 @@ TEST_F(GameScreenTest, GotoGamePushesTheScreenWhichPlacesTheBoardAndBackLeavesIt
     GameManager::main().GotoPlayAgain();
     Frames(1);
     EXPECT_EQ(Boards().size(), 1u);
+    // Back with the parental gate open closes only the gate.
+    view->ShowParentGate(nullptr);
+    Frames(2);
+    engine::Input::PressBack();
+    Frames(2);
+    EXPECT_EQ(navi->listController.back(), &GameViewController::main());
+    EXPECT_EQ(ParentGateViewController::main().objController.get(), nullptr);
     engine::Input::PressBack();
     Frames(2);
     EXPECT_EQ(navi->listController.back(), from.get());
@@ -344,6 +354,30 @@ TEST_F(GameScreenTest, FailPopupRevivesOnlyAfterTheReviewAndForUsersWithAds) {
     AdKitCommon::main().callbackAdVideoFinish(AdKitCommon::VIDEO, AdKitCommon::SUCCESFULL, "");
     EXPECT_EQ(fail->reviveCount, 1);
     EXPECT_TRUE(fail->isClosing());
+}
+
+TEST_F(GameScreenTest, APickInTheSharePickerSharesTheGamePageWhileTheGameIsShown) {
+    Enter();
+    auto* view = GameViewController::gameBase.get();
+    ASSERT_NE(view, nullptr);
+    ShareViewController::main().callBackClick = nullptr;
+    view->ShowShare();
+    ASSERT_TRUE(ShareViewController::main().callBackClick);
+    ItemInfo target;
+    target.source = "weixin";
+    ShareViewController::main().callBackClick(&target);
+    ShareViewController::main().callBackClick(nullptr);  // no item: nothing
+    auto calls = engine::DesktopJavaHost::Current()->CallsOf("com.vantor.common.Share", "ShareWeb");
+    ASSERT_EQ(calls.size(), 1u);
+    Language& lan = Language::main();
+    EXPECT_EQ(calls[0].args, (std::vector<std::string>{"weixin", lan.GetString("UIGAME_SHARE_TITLE"),
+                                                         lan.GetString("UIGAME_SHARE_DETAIL"),
+                                                         Config::main().shareAppUrl()}));
+    // A pick that arrives after the game has gone shares nothing.
+    navi->Pop();
+    Frames(2);
+    ShareViewController::main().callBackClick(&target);
+    EXPECT_EQ(engine::DesktopJavaHost::Current()->CallsOf("com.vantor.common.Share", "ShareWeb").size(), 1u);
 }
 
 TEST_F(GameScreenTest, ItemStatusIsStoredPerItemAndADamagedValueReadsAsNotStarted) {

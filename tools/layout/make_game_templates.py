@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_kit_templates import CJK, click, write  # noqa: E402
+from make_kit_templates import CJK, click, inset, write  # noqa: E402
 from make_prize_popups import BROWN, WHITE, image, obj, rect, ref  # noqa: E402
 from make_screen_templates import kit_button, ui_label  # noqa: E402
 
@@ -31,8 +31,14 @@ def game_view():
     bar = obj("TopBar", [{"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                                                "sizeDelta": [0, 200], "anchoredPosition": [0, 0]}}],
               [round_button("BtnBack", "UI/RoundButtonOrange", "UI/Icons/Home", (100, 0), "OnClickBtnBack", (0, 0.5)),
-               obj("Title", [rect((640, 120), (0, 0)), image("UI/ButtonOrange"), {"type": "NineSliceArt"}],
-                   [ui_label("Text", "", 56, (600, 100), (0, 6), colour=WHITE)]),
+               # Between the two round buttons, whatever the canvas width
+               # (887 on a tall phone).
+               obj("Title", [{"type": "RectTransform", "fields": {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5],
+                                                                  "sizeDelta": [-400, 120], "anchoredPosition": [0, 0]}},
+                             image("UI/ButtonOrange"), {"type": "NineSliceArt"}],
+                   [obj("Text", [inset(24, 10, 24, 0),
+                                 {"type": "Text", "fields": {"text": "", "font": CJK, "fontSize": 56, "alignment": 4,
+                                                             "color": WHITE, "raycastTarget": False}}])]),
                round_button("BtnMusic", "UI/RoundButtonBlue", "UI/Icons/MusicOff", (-100, 0), "OnClickBtnMusic",
                             (1, 0.5))])
     share = kit_button("BtnShare", "BtnShare", "UI/ButtonGreen", (360, 130), (0, 120), "OnClickBtnShare",
@@ -50,7 +56,7 @@ def game_view():
 # The board: five columns and four rows of tiles, a second floor of six tiles
 # above the middle, each floor's covered tiles under the cover shadow.
 COLS, ROWS, CELL = 5, 4, 1.24
-BOARD_SCALE = 1.35  # the board spans about three quarters of a phone's width
+BOARD_SCALE = 1.25  # the board spans 0.7 of a phone's width, 0.84 of a tall phone's
 FLOOR0 = [[1, 2, 3, 4, 5], [6, 7, 8, 1, 2], [3, 4, 5, 6, 7], [8, 1, 2, 3, 4]]
 FLOOR1 = [(1, 1, 5), (2, 1, 6), (3, 1, 7), (1, 2, 8), (2, 2, 1), (3, 2, 2)]
 

@@ -5,6 +5,7 @@
 #include "engine/serial/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/uilist/RecyclingTableView.h"
+#include "foundation/AppSceneBase.h"
 #include "uikit/list/CellGrid.h"
 #include "uikit/list/UICellBase.h"
 #include "uikit/list/UICellItemBase.h"
@@ -18,6 +19,11 @@ void CellGridSource::FitGrid(float width, int base, int total) {
     engine::Log::Debug(engine::Log::Cat("uiplace total:", totalItem, " oneCellNum=", oneCellNum,
                                         " heightCell=", heightCell, " width=", width));
     if (engine::RecyclingTableView* table = tableView.get()) table->set_dataSource(this);
+}
+
+float CellGridSource::CanvasWidth(float fallback) {
+    AppSceneBase* root = AppSceneBase::main();
+    return root && root->sizeCanvas.x > 0 ? root->sizeCanvas.x : fallback;
 }
 
 engine::RecyclingTableCell* CellGridSource::GetCellForRowInTableView(engine::RecyclingTableView* table, int row) {

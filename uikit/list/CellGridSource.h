@@ -32,6 +32,8 @@ public:
     // The grid for `total` items over `width` with items at most `base`
     // wide; the table's data source becomes this.
     void FitGrid(float width, int base, int total);
+    // The scene root's canvas width, or `fallback` before there is one.
+    static float CanvasWidth(float fallback);
 
     int GetNumberOfRowsForTableView(engine::RecyclingTableView* table) override { return numRows; }
     float GetHeightForRowInTableView(engine::RecyclingTableView* table, int row) override {
