@@ -221,6 +221,20 @@ TEST_F(HomeBarsTest, NoAdPassesTheGateInChildrensBuildsThenBuysOnYes) {
     EXPECT_EQ(CallCount("com.vantor.common.IAPCommon", "StartBuy"), 1);
 }
 
+TEST_F(HomeBarsTest, TopBarRestorePassesTheGateOutsideTheEditor) {
+    MakeRoot();  // a children's build
+    UIHomeTopBar* top = MakeTopBar();
+    top->OnClickBtnRestoreIAP();
+    Frames(2);
+    EXPECT_NE(ParentGateViewController::main().ui.get(), nullptr);
+    EXPECT_EQ(CallCount("com.vantor.common.IAPCommon", "RestoreBuy"), 0);
+    ParentGateViewController::main().Close();
+    Platform2::isEditor = true;
+    top->OnClickBtnRestoreIAP();
+    EXPECT_EQ(CallCount("com.vantor.common.IAPCommon", "RestoreBuy"), 1);
+    EXPECT_EQ(CallCount("com.vantor.common.IAPCommon", "SetObjectInfo"), 1);
+}
+
 TEST_F(HomeBarsTest, SharedSideBarIsTheLastWokenAndGoesWithIt) {
     MakeRoot();
     UIHomeSideBarVantorSDK::main();  // none yet is fine
