@@ -6,7 +6,7 @@
 #include "foundation/CloudRes.h"
 #include "foundation/Common.h"
 #include "foundation/Config.h"
-#include "foundation/standin/MainViewController.h"
+#include "screens/home/MainViewController.h"
 #include "net/AppVersion.h"
 #include "platform/ads/AdConfig.h"
 #include "platform/ads/AdFacades.h"

@@ -34,7 +34,7 @@
 #include "foundation/Platform2.h"
 #include "screens/startup/DataPrivacy.h"
 #include "foundation/Device.h"
-#include "foundation/standin/HomeViewController.h"
+#include "screens/home/HomeViewController.h"
 #include "platform/gamecenter/GameCenterSDKCommon.h"
 #include "platform/iap/IAPCommon.h"
 #include "platform/share/ShareCommon.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The tile game's host object. Until it lands it only carries the canvas
 // size and canvas that the UI kit falls back to when there is no scene root,
-// counts the requests to drop its house-ad banner, and makes the side bar
+// whether it runs (never yet), counts the requests to drop its house-ad
+// banner and to share its last screen recording, and makes the side bar
 // under a given parent.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,7 +10,7 @@
 #include "engine/serial/Template.h"
 #include "foundation/Platform2.h"
 #include "foundation/PrefabCache.h"
-#include "foundation/standin/UIHomeSideBarVantorSDK.h"
+#include "screens/home/UIHomeSideBarVantorSDK.h"
 #include "uikit/view/UIVantor.h"
 
 class VantorSDK {
@@ -24,6 +25,11 @@ public:
     // yet; the requests are counted).
     int removeAdCount = 0;
     void OnRemoveAd() { ++removeAdCount; }
+    // Whether the host object runs in the tile game's scenes.
+    static inline bool isRun = false;
+    // Shares the last screen recording (the byte mini program's share button).
+    int shareVideoCount = 0;
+    void OnShareVideo() { ++shareVideoCount; }
     // The side bar of template key "UIHomeSideBarVantorSDK" under objParent;
     // null on the 4399 web-game build or when there is no such template.
     UIHomeSideBarVantorSDK* LoadSideBarVantor(engine::GameObject* objParent) {

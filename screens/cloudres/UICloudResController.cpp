@@ -15,7 +15,7 @@
 #include "foundation/Config.h"
 #include "foundation/FileUtil.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/MainViewController.h"
+#include "screens/home/MainViewController.h"
 #include "net/HttpLog.h"
 #include "uikit/widget/UIButton.h"
 #include "uikit/widget/UIProgress.h"

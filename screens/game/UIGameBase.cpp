@@ -28,7 +28,7 @@
 #include "foundation/Platform2.h"
 #include "foundation/PrefabCache.h"
 #include "screens/pickers/ShareViewController.h"
-#include "foundation/standin/UIHomeSideBarVantorSDK.h"
+#include "screens/home/UIHomeSideBarVantorSDK.h"
 #include "foundation/standin/VantorSDK.h"
 #include "platform/ads/AdKitCommon.h"
 #include "platform/record/RecordVideo.h"
@@ -193,7 +193,7 @@ void UIGameBase::StartRecordVideo() {
         if (!game) return;
         game->isVideoRecording = false;
         game->isVideoRecordFinish = true;
-        if (UIHomeSideBarVantorSDK* bar = UIHomeSideBarVantorSDK::main.get()) bar->OnRecordVideoFinish();
+        if (UIHomeSideBarVantorSDK* bar = UIHomeSideBarVantorSDK::main()) bar->OnRecordVideoFinish();
         game->OnRecordVideoFinish();
     });
 }

@@ -4,7 +4,7 @@
 #include "foundation/AppPreLoad.h"
 
 #include "foundation/Common.h"
-#include "foundation/standin/MainViewController.h"
+#include "screens/home/MainViewController.h"
 #include "screens/LaunchFixture.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "foundation/AppPreLoad.h"
 #include "screens/startup/DataPrivacy.h"
 #include "foundation/Device.h"
-#include "foundation/standin/HomeViewController.h"
+#include "screens/home/HomeViewController.h"
 #include "uikit/layout/LayOutBase.h"
 #include "uikit/controller/UIViewController.h"
 #include "uikit/popup/PopUpManager.h"

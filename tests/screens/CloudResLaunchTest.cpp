@@ -1,7 +1,7 @@
 // The cloud-resource check at launch and the download screen, on the real
 // start scene with multi-scene mode off: which first screen shows, the
 // download with its resume, the unpack into CloudRes/ and its failure.
-#include "foundation/standin/MainViewController.h"
+#include "screens/home/MainViewController.h"
 #include "net/FileDownloadResume.h"
 #include "net/ZipFixture.h"
 #include "screens/LaunchFixture.h"

@@ -103,7 +103,8 @@ TEST_F(GameScreenTest, GotoGamePushesTheScreenWhichPlacesTheBoardAndBackLeavesIt
     ASSERT_EQ(boards.size(), 1u);
     EXPECT_EQ(view->game.get(), boards[0]);
     EXPECT_FLOAT_EQ(boards[0]->gameObject()->localPosition().z, -1);
-    EXPECT_FALSE(view->btnShare->gameObject()->activeSelf());  // the configuration does not share
+    // Share follows the configuration (the packaged build shares).
+    EXPECT_EQ(view->btnShare->gameObject()->activeSelf(), Config::main().isHaveShare());
     EXPECT_EQ(view->textTitle->text, "Level 1");
     // A level change replaces the board.
     GameManager::main().GotoPlayAgain();
