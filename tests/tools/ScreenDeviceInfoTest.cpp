@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/screenshot/ScreenDeviceInfo.h"
+#include "tools/screenshot/UIScreenShotController.h"
 
 namespace {
 
@@ -53,6 +54,37 @@ TEST(ScreenDeviceInfo, CopyrightHdAddsNothingAndCopyrightAddsANormalAndAnHdEntry
     EXPECT_FALSE(table.listDevice[0].isHd);
     EXPECT_TRUE(table.listDevice[1].isHd);
     EXPECT_EQ(table.listDevice[1].index, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Targets that are not rendered are made from the first rendered one of
+// their shape: 1080p (0.5625) from iphone, past iphone_6_5 (0.1004 off).
+TEST(ScreenDeviceInfo, UnrenderedTargetsConvertFromTheFirstRenderedOneOfTheirShape) {
+    ScreenDeviceInfo table;
+    const auto& list = table.listDevice;
+    struct Row {
+        int target;
+        const char* source;
+        int w, h;
+    } rows[] = {
+        {12, "ipadpro", 2048, 2732}, {15, "ipadpro", 2732, 2048},
+        {16, "iphone", 1242, 2208},  {19, "iphone", 2208, 1242},
+    };
+    for (const Row& r : rows) {
+        ASSERT_FALSE(list[r.target].isMain);
+        const ScreenShotInfo* s = UIScreenShotController::ConvertSource(list, list[r.target]);
+        ASSERT_TRUE(s) << r.target;
+        EXPECT_EQ(s->name, r.source) << r.target;
+        EXPECT_EQ(s->width, r.w) << r.target;
+        EXPECT_EQ(s->height, r.h) << r.target;
+    }
+    ScreenShotInfo odd;
+    odd.width = 100;
+    odd.height = 1000;
+    EXPECT_EQ(UIScreenShotController::ConvertSource(list, odd), nullptr);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ def copyright_form():
     d.text((w // 2, 75), "软件著作权登记信息", font=title, fill=(255, 255, 255), anchor="mm")
     d.rectangle([24, 180, w - 24, 1300], outline=(200, 200, 200), width=2)
     d.text((40, 255), "软件名称", font=small, fill=(80, 80, 80), anchor="lm")
-    d.rectangle([380, 233, 730, 277], outline=(220, 220, 220), width=2)
+    d.rectangle([394, 233, 716, 277], outline=(220, 220, 220), width=2)
     d.text((40, 292), "应用 ID", font=small, fill=(80, 80, 80), anchor="lm")
     d.rectangle([160, 279, 485, 305], outline=(220, 220, 220), width=2)
     rows = ["著作权人", "登记号", "版本号", "首次发表日期", "权利取得方式", "权利范围"]

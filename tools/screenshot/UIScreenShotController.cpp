@@ -542,19 +542,21 @@ void UIScreenShotController::DoConvertScreenImageSize() {
     Invoke("DoConvertScreenImageSize", 0.1f);
 }
 
-void UIScreenShotController::OnConvertImage() {
-    const ScreenShotInfo* source = nullptr;
-    float ratio = static_cast<float>(deviceInfoNow.width) / deviceInfoNow.height;
-    for (const auto& d : listDevice) {
+const ScreenShotInfo* UIScreenShotController::ConvertSource(const std::vector<ScreenShotInfo>& list,
+                                                             const ScreenShotInfo& target) {
+    float ratio = static_cast<float>(target.width) / target.height;
+    for (const auto& d : list) {
         if (!d.isMain) continue;
         float dif = std::fabs(static_cast<float>(d.width) / d.height - ratio);
-        Log::Debug(Log::Cat("dif=", dif, " w=", d.width, " h=", d.height, " w_now=", deviceInfoNow.width,
-                            " h_now=", deviceInfoNow.height));
-        if (dif < 0.1f) {
-            source = &d;
-            break;
-        }
+        Log::Debug(Log::Cat("dif=", dif, " w=", d.width, " h=", d.height, " w_now=", target.width,
+                            " h_now=", target.height));
+        if (dif < 0.1f) return &d;
     }
+    return nullptr;
+}
+
+void UIScreenShotController::OnConvertImage() {
+    const ScreenShotInfo* source = ConvertSource(listDevice, deviceInfoNow);
     if (!source) return;
     Log::Debug("OnConvertImage name =" + source->name);
     // Both paths are built for the current target, so the source's shot is

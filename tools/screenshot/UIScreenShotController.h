@@ -99,6 +99,9 @@ public:
     void OnScreenShotImageConvert();
     void DoConvertScreenImageSize();
     void OnConvertImage();
+    // The rendered target whose shots a target that is not rendered is made
+    // from: the first whose width / height differs by less than 0.1.
+    static const ScreenShotInfo* ConvertSource(const std::vector<ScreenShotInfo>& list, const ScreenShotInfo& target);
 
     // Folders and files of the output tree.
     static std::string OutputRoot();
