@@ -6,7 +6,7 @@
 #include "foundation/Device.h"
 #include "foundation/Platform2.h"
 #include "foundation/standin/CmdToolData.h"
-#include "foundation/standin/GameManager.h"
+#include "screens/game/GameManager.h"
 #include "screens/startup/DataGameSplash.h"
 #include "screens/startup/GameSplashViewController.h"
 #include "tools/screenshot/ScreenShotViewController.h"
