@@ -24,7 +24,7 @@ protected:
         engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
     }
     void TearDown() override {
-        CmdToolData::SetProgramArgs({});
+        CmdToolData::programArguments = {};
         CmdToolData::ResetMain();
         engine::Log::SetSink(nullptr);
         std::error_code ec;
@@ -34,7 +34,7 @@ protected:
     CmdToolData& Job(std::string json) {
         for (size_t at; (at = json.find("$D")) != std::string::npos;) json.replace(at, 2, dir.string());
         tooltest::WriteText(dir / "job.json", json);
-        CmdToolData::SetProgramArgs({"tool", (dir / "job.json").string()});
+        CmdToolData::programArguments = {"tool", (dir / "job.json").string()};
         CmdToolData::ResetMain();
         return CmdToolData::main();
     }
@@ -73,12 +73,12 @@ TEST_F(CmdToolDataTest, ValuesAreTextsWithTheirDefaults) {
 }
 
 TEST_F(CmdToolDataTest, JobModeNeedsAJobFileArgument) {
-    CmdToolData::SetProgramArgs({"tool"});
+    CmdToolData::programArguments = {"tool"};
     CmdToolData::ResetMain();
     EXPECT_FALSE(CmdToolData::IsCmdMode());
     EXPECT_FALSE(CmdToolData::main().isParsed);
     EXPECT_EQ(CmdToolData::main().fontSize, 0) << "nothing read: construction values";
-    CmdToolData::SetProgramArgs({"tool", (dir / "none.json").string()});
+    CmdToolData::programArguments = {"tool", (dir / "none.json").string()};
     CmdToolData::ResetMain();
     EXPECT_TRUE(CmdToolData::IsCmdMode());
     EXPECT_NE(CmdToolData::main().Validate().find("no job file"), std::string::npos);

@@ -12,15 +12,11 @@
 #include "foundation/JsonUtil.h"
 #include "foundation/Platform2.h"
 #include "foundation/TextureUtil.h"
+#include "tools/cmdtool/CmdToolViewController.h"
 
 using engine::Log;
 
 namespace {
-
-std::vector<std::string>& Args() {
-    static std::vector<std::string> args;
-    return args;
-}
 
 CmdToolData*& Instance() {
     static CmdToolData* instance = nullptr;
@@ -47,11 +43,7 @@ void CmdToolData::ResetMain() {
     Instance() = nullptr;
 }
 
-void CmdToolData::SetProgramArgs(std::vector<std::string> args) { Args() = std::move(args); }
-
-const std::vector<std::string>& CmdToolData::programArgs() { return Args(); }
-
-bool CmdToolData::IsCmdMode() { return Args().size() > 1; }
+bool CmdToolData::IsCmdMode() { return programArguments.size() > 1; }
 
 bool CmdToolData::IsRenderType(const std::string& t) {
     return t == TypeAdHome || t == TypeIcon || t == TypeHuaweiCopyRight;
@@ -61,7 +53,7 @@ void CmdToolData::ParseData() {
     isParsed = false;
     parseError.clear();
     if (!IsCmdMode()) return;
-    const std::string& file = Args()[1];
+    const std::string& file = programArguments[1];
     if (!IsFile(file)) {
         parseError = "no job file " + file;
         return;
@@ -154,3 +146,5 @@ void CmdToolData::Finish(bool ok, const std::string& message) {
 
 // The capture pages of the rendering jobs are not in this build yet.
 UIViewController* CmdToolData::controller() const { return nullptr; }
+
+UIViewController* CmdToolData::RootController() { return &CmdToolViewController::main(); }

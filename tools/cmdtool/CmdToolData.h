@@ -43,8 +43,7 @@ public:
     // The program's arguments as job mode sees them, the program's own path
     // first; the tool build hands them over, without its own options, before
     // the first use of main().
-    static void SetProgramArgs(std::vector<std::string> args);
-    static const std::vector<std::string>& programArgs();
+    static inline std::vector<std::string> programArguments;
     // More than one program argument: the first after the path is the job file.
     static bool IsCmdMode();
 
@@ -68,6 +67,8 @@ public:
     std::string Validate() const;
     // The page controller of a rendering job; null for the other types.
     UIViewController* controller() const;
+    // The root controller of job mode (CmdToolViewController::main).
+    UIViewController* RootController();
 
     // Sets the window size (not full screen); nothing when it already has it.
     void SetScreen(int w, int h);
