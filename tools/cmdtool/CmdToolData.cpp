@@ -128,11 +128,16 @@ void CmdToolData::SetScreen(int w, int h) {
 
 bool CmdToolData::SaveScreen() {
     if (Common::BlankString(picOutPut)) {
-        Log::Error("CmdToolData SaveScreen: blank output path, nothing written");
+        Finish(false, "blank output path, nothing written");
         return false;
     }
     auto tex = TextureUtil::GetTextureOfScreen();
-    return tex && TextureUtil::SaveTextureToFile(*tex, picOutPut);
+    if (!tex || !TextureUtil::SaveTextureToFile(*tex, picOutPut)) {
+        Finish(false, "cannot write " + picOutPut);
+        return false;
+    }
+    Finish(true, "wrote " + picOutPut);
+    return true;
 }
 
 void CmdToolData::Finish(bool ok, const std::string& message) {

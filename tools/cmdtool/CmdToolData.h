@@ -73,7 +73,7 @@ public:
     // Sets the window size (not full screen); nothing when it already has it.
     void SetScreen(int w, int h);
     // Writes the whole window to the output file (".jpg" as JPEG, anything
-    // else as PNG). False, with an error line, when the output is blank or
+    // else as PNG) and ends the job: failed when the output is blank or
     // cannot be written.
     bool SaveScreen();
 
