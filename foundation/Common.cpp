@@ -445,3 +445,5 @@ void Common::CleanCache() {
     }
     if (ec) Log::Error("CleanCache cannot list " + dir + ": " + ec.message());
 }
+
+bool Common::isDesktopPlayer() { return Platform2::isDesktopPlayer; }

@@ -29,6 +29,9 @@ public:
     static constexpr float TOUCH_MOVE_STEP_MIN = 3.0f;
     static constexpr const char* rootDirAppCenter = "ConfigDataCommon/app_center";
 
+    // A desktop tool-player build (the tool build; never on a device).
+    static bool isDesktopPlayer();
+
     // Stored keys owned here.
     static constexpr const char* KEY_GAME_GOLD = "KEY_GAME_GOLD";
     static constexpr const char* KEY_APP_NO_AD = "APP_NO_AD";

@@ -5,6 +5,7 @@
 #include "foundation/Device.h"
 #include "foundation/Platform2.h"
 #include "foundation/CloudRes.h"
+#include "tools/screenshot/ToolSettings.h"
 
 std::string ResManager::dirGameRes() { return "GameRes"; }
 
@@ -31,3 +32,13 @@ std::string ResManager::dirPlugins() { return dirData() + "/Plugins"; }
 std::string ResManager::dirScript() { return dirData() + "/Script"; }
 
 std::string ResManager::dirBuild() { return dirData() + "/Build"; }
+
+std::string ResManager::dirProjectOutPut() {
+    const std::string& dir = ToolSettings::main().outputDir;
+    return dir.empty() ? engine::Application::persistentDataPath() + "/ProjectOutPut" : dir;
+}
+
+std::string ResManager::dirResourceData() {
+    const std::string& dir = ToolSettings::main().resourceDataDir;
+    return dir.empty() ? engine::Application::persistentDataPath() + "/ResourceData" : dir;
+}

@@ -22,4 +22,9 @@ public:
     static std::string dirPlugins();
     static std::string dirScript();
     static std::string dirBuild();
+    // The tool build's output folders (ToolSettings: TM_TOOL_OUTPUT and
+    // TM_TOOL_RESOURCE_DATA), else "ProjectOutPut" and "ResourceData" in the
+    // app's data folder. The screenshot tools add the app type and key name.
+    static std::string dirProjectOutPut();
+    static std::string dirResourceData();
 };

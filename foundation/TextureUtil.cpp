@@ -1,5 +1,7 @@
 #include "foundation/TextureUtil.h"
 
+#include "engine/render/TextureEncode.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -177,7 +179,10 @@ TexPtr TextureUtil::GetSubRenderTexture(const Texture& rt, Rect rect, bool flipY
 
 bool TextureUtil::SaveTextureToFile(const Texture& tex, const std::string& filepath) {
     bool jpg = FileUtil::GetFileExt(filepath) == "jpg";
-    std::vector<unsigned char> bytes = jpg ? tex.EncodeJPG() : tex.EncodePNG();
+    // A 24-bit picture stays without alpha.
+    std::vector<unsigned char> bytes = jpg                                                  ? tex.EncodeJPG()
+                                       : engine::FormatOf(tex) == engine::TextureFormat::RGB24 ? engine::EncodePNGWithoutAlpha(tex)
+                                                                                             : tex.EncodePNG();
     FileUtil::CreateDirByFilePath(filepath);
     std::ofstream out(filepath, std::ios::binary | std::ios::trunc);
     if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureEncode.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -185,6 +186,20 @@ std::vector<unsigned char> Texture::EncodePNG() const {
     EnsureStraight();
     if (pixels_.empty()) return out;
     stbi_write_png_to_func(AppendBytes, &out, width_, height_, 4, pixels_.data(), width_ * 4);
+    return out;
+}
+
+std::vector<unsigned char> EncodePNGWithoutAlpha(const Texture& tex) {
+    std::vector<unsigned char> out;
+    const std::vector<uint8_t>& px = tex.pixels();
+    if (px.empty()) return out;
+    std::vector<uint8_t> rgb(static_cast<size_t>(tex.width()) * tex.height() * 3);
+    for (size_t i = 0, j = 0; i + 3 < px.size(); i += 4, j += 3) {
+        rgb[j] = px[i];
+        rgb[j + 1] = px[i + 1];
+        rgb[j + 2] = px[i + 2];
+    }
+    stbi_write_png_to_func(AppendBytes, &out, tex.width(), tex.height(), 3, rgb.data(), tex.width() * 3);
     return out;
 }
 

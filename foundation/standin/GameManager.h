@@ -16,6 +16,9 @@ public:
         return instance;
     }
     bool isShowGameAdInsert = false;
+    // Set by the screenshot tool; the page it captures.
+    bool isLoadGameScreenShot = false;
+    int indexScreenshot = 0;
     std::string pathGamePrefab;
     UIViewController* fromUIViewController = nullptr;
     void GotoGame(UIViewController* from) { fromUIViewController = from; }

@@ -68,26 +68,7 @@ protected:
 
 TEST_F(ResourceIndexTest, WritesEveryLayerFromTheScan) {
     MakeResConfig::main().MakeConfigAll();
-    struct {
-        const char* written;
-        const char* expected;
-    } files[] = {
-        {"ConfigData/Prefab/ConfigPrefabApp.json", "ConfigPrefabApp.json"},
-        // No AppCommon/Prefab folder: an empty object all the same.
-        {"ConfigData/Prefab/ConfigPrefabAppCommon.json", "ConfigPrefabAppCommon.json"},
-        {"Prefab/ConfigPrefab.json", "ConfigPrefab.json"},
-        // Btn twice: the later path in sorted order wins; Icon keeps the
-        // border the running table knew; other extensions are left out.
-        {"ConfigData/Image/ImageResApp.json", "ImageResApp.json"},
-        {"ConfigData/Image/ImageResAppCommon.json", "ImageResAppCommon.json"},
-        {"UI/ImageResDefault.json", "ImageResDefault.json"},
-        {"GameRes/CloudRes/ImageResCloudRes.json", "ImageResCloudRes.json"},
-        // hit.mp3 and hit.wav: wav comes after mp3 and wins.
-        {"ConfigData/Audio/ConfigAudioAppCommon.json", "ConfigAudioAppCommon.json"},
-        {"Audio/ConfigAudio.json", "ConfigAudio.json"},
-        {"GameRes/CloudRes/AudioCloudRes.json", "AudioCloudRes.json"},
-    };
-    for (auto& f : files) EXPECT_EQ(Written(f.written), Expected(f.expected)) << f.written;
+    for (auto& f : tooltest::kResourceIndexFiles) EXPECT_EQ(Written(f.written), Expected(f.expected)) << f.written;
 
     // No App/Audio folder: the app's sound file stays as it was.
     EXPECT_EQ(ReadText(root / "Resources/ConfigData/Audio/ConfigAudioApp.json"),

@@ -17,6 +17,30 @@ inline std::filesystem::path MakeTempDir(const std::string& prefix) {
     return tmpl;
 }
 
+// The key-table files the resource-index generator writes from the fixture
+// tree tests/tools/fixtures/resindex (below its Resources folder), with the
+// file of its expected/ folder each must equal as parsed JSON.
+struct IndexFile {
+    const char* written;
+    const char* expected;
+};
+inline constexpr IndexFile kResourceIndexFiles[] = {
+    {"ConfigData/Prefab/ConfigPrefabApp.json", "ConfigPrefabApp.json"},
+    // No AppCommon/Prefab folder: an empty object all the same.
+    {"ConfigData/Prefab/ConfigPrefabAppCommon.json", "ConfigPrefabAppCommon.json"},
+    {"Prefab/ConfigPrefab.json", "ConfigPrefab.json"},
+    // Btn twice: the later path in sorted order wins; Icon keeps the
+    // border the running table knew; other extensions are left out.
+    {"ConfigData/Image/ImageResApp.json", "ImageResApp.json"},
+    {"ConfigData/Image/ImageResAppCommon.json", "ImageResAppCommon.json"},
+    {"UI/ImageResDefault.json", "ImageResDefault.json"},
+    {"GameRes/CloudRes/ImageResCloudRes.json", "ImageResCloudRes.json"},
+    // hit.mp3 and hit.wav: wav comes after mp3 and wins.
+    {"ConfigData/Audio/ConfigAudioAppCommon.json", "ConfigAudioAppCommon.json"},
+    {"Audio/ConfigAudio.json", "ConfigAudio.json"},
+    {"GameRes/CloudRes/AudioCloudRes.json", "AudioCloudRes.json"},
+};
+
 inline std::string ReadText(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;

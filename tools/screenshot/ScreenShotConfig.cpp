@@ -1,0 +1,25 @@
+#include "tools/screenshot/ScreenShotConfig.h"
+
+#include "foundation/standin/ShotScreens.h"
+#include "screens/level/LevelManager.h"
+#include "tools/screenshot/pages/CapturePageControllers.h"
+
+ScreenShotConfig& ScreenShotConfig::main() {
+    static ScreenShotConfig config;
+    return config;
+}
+
+ShotItemInfo ScreenShotConfig::GetPage(const ScreenShotInfo& dev, int idx) {
+    ShotItemInfo info;
+    info.isRealGameUI = true;
+    info.index = idx;
+    if (dev.name == "icon") info.controller = &IconViewController::main();
+    else if (dev.name == "adhome") info.controller = &AdHomeViewController::main();
+    else if (dev.name == "copyright") info.controller = &CopyRightViewController::main();
+    else if (idx == 1) info.controller = &ShotScreenStandIn::levelGrid();
+    else if (idx >= 2 && idx <= 4) {
+        Vantor::Game::LevelManager::main().gameLevel = idx - 2;
+        info.controller = &ShotScreenStandIn::game();
+    } else info.controller = &ShotScreenStandIn::home();
+    return info;
+}
