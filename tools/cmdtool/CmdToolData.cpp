@@ -13,6 +13,7 @@
 #include "foundation/Platform2.h"
 #include "foundation/TextureUtil.h"
 #include "tools/cmdtool/CmdToolViewController.h"
+#include "tools/screenshot/pages/CapturePageControllers.h"
 
 using engine::Log;
 
@@ -149,7 +150,11 @@ void CmdToolData::Finish(bool ok, const std::string& message) {
     engine::Application::Quit();
 }
 
-// The capture pages of the rendering jobs are not in this build yet.
-UIViewController* CmdToolData::controller() const { return nullptr; }
+UIViewController* CmdToolData::controller() const {
+    if (type == TypeAdHome) return &AdHomeViewControllerCmd::main();
+    if (type == TypeIcon) return &IconViewControllerCmd::main();
+    if (type == TypeHuaweiCopyRight) return &CopyRightViewControllerCmd::main();
+    return nullptr;
+}
 
 UIViewController* CmdToolData::RootController() { return &CmdToolViewController::main(); }

@@ -6,11 +6,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/TextureRaw.h"
-#include "foundation/AppsConfig.h"
 #include "foundation/Common.h"
 #include "foundation/Config.h"
 #include "foundation/FileUtil.h"
 #include "foundation/LoadTexture.h"
+#include "foundation/ResManager.h"
 #include "foundation/TextureUtil.h"
 
 using engine::Log;
@@ -60,8 +60,8 @@ const std::vector<int> ImageConvert::imageSizeAndroidMain = {512, 200, 192, 222,
 ImageConvert& ImageConvert::main() {
     static ImageConvert* instance = [] {
         auto* c = new ImageConvert();
-        c->dirResourceData = AppsConfig::ROOT_DIR_PC() + "/ResourceData";
-        c->dirProjectOutPut = AppsConfig::ROOT_DIR_PC() + "/ProjectOutPut";
+        c->dirResourceData = ResManager::dirResourceData();
+        c->dirProjectOutPut = ResManager::dirProjectOutPut();
         c->Init();
         return c;
     }();
