@@ -52,7 +52,7 @@ void ToolSettings::Read() {
     pageSeconds = EnvSeconds("TM_TOOL_PAGE_SECONDS", 30);
     runSeconds = EnvSeconds("TM_TOOL_SECONDS", 3600);
     autoRun = Env("TM_TOOL_AUTO") != "0";
-    quitWhenDone = Env("TM_TOOL_QUIT") == "1";
+    quitWhenDone = Env("TM_TOOL_QUIT") != "0";
     std::string lan = Env("TM_TOOL_LANGUAGE");
     language = -1;
     if (!lan.empty()) {

@@ -18,7 +18,8 @@
 //   TM_TOOL_SECONDS        the longest run in app seconds (default 3600)
 //   TM_TOOL_AUTO           "0": wait for the buttons instead of starting the
 //                          automatic run
-//   TM_TOOL_QUIT           "1": quit when the automatic run is over (CI)
+//   TM_TOOL_QUIT           "0": keep running when the automatic run is over
+//                          (until TM_TOOL_SECONDS); it quits by default
 //   TM_TOOL_LANGUAGE       the system language number
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ public:
     double pageSeconds = 30;
     double runSeconds = 3600;
     bool autoRun = true;
-    bool quitWhenDone = false;
+    bool quitWhenDone = true;
     int language = -1;
 
     // Whether the device filter lets the target of this name and table

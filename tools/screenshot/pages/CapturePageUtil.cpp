@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -13,6 +14,7 @@
 #include "foundation/LoadTexture.h"
 #include "foundation/ResManager.h"
 #include "foundation/TextureUtil.h"
+#include "foundation/standin/CmdToolData.h"
 #include "uikit/controller/UIViewController.h"
 #include "uikit/view/UIView.h"
 #include "uikit/widget/UIImage.h"
@@ -86,6 +88,11 @@ void PlaceCopyRightTexts(UIImage* bg, engine::Text* name, engine::Text* appId) {
     };
     place(name, 0.74f, 0.8088456f);
     place(appId, 0.42933333f, 0.78110945f);
+}
+
+void SaveJobScreenAndQuit() {
+    CmdToolData::main().SaveScreen();
+    engine::Application::Quit();
 }
 
 engine::GameObject* Child(engine::GameObject* root, const std::string& name) {

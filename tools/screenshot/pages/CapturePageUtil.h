@@ -43,6 +43,9 @@ void CoverParent(UIImage* image);
 // store's form wants them (fractions of the background's size).
 void PlaceCopyRightTexts(UIImage* bg, engine::Text* name, engine::Text* appId);
 
+// A job page's end: the window to the job's output file, then the program quits.
+void SaveJobScreenAndQuit();
+
 engine::GameObject* Child(engine::GameObject* root, const std::string& name);
 
 }  // namespace capture

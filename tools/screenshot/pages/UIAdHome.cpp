@@ -1,6 +1,5 @@
 #include "tools/screenshot/pages/UIAdHome.h"
 
-#include "engine/core/Application.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
@@ -43,8 +42,7 @@ void UIAdHome::LayOut() {
 }
 
 void UIAdHome::SaveScreen() {
-    CmdToolData::main().SaveScreen();
-    engine::Application::Quit();
+    capture::SaveJobScreenAndQuit();
 }
 
 void UIAdHome::VisitFields(engine::FieldVisitor& v) {

@@ -1,6 +1,5 @@
 #include "tools/screenshot/pages/UICopyRightHuaweiCmd.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
@@ -37,8 +36,7 @@ void UICopyRightHuaweiCmd::LayOut() {
 }
 
 void UICopyRightHuaweiCmd::SaveScreen() {
-    CmdToolData::main().SaveScreen();
-    engine::Application::Quit();
+    capture::SaveJobScreenAndQuit();
 }
 
 void UICopyRightHuaweiCmd::VisitFields(engine::FieldVisitor& v) {

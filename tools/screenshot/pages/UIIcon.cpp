@@ -1,6 +1,5 @@
 #include "tools/screenshot/pages/UIIcon.h"
 
-#include "engine/core/Application.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "tools/cmdtool/CmdToolData.h"
@@ -27,8 +26,7 @@ void UIIcon::Start() {
 }
 
 void UIIcon::SaveScreen() {
-    CmdToolData::main().SaveScreen();
-    engine::Application::Quit();
+    capture::SaveJobScreenAndQuit();
 }
 
 void UIIcon::VisitFields(engine::FieldVisitor& v) {
