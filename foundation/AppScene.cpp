@@ -5,10 +5,10 @@
 #include "foundation/Common.h"
 #include "foundation/Device.h"
 #include "foundation/Platform2.h"
-#include "tools/cmdtool/CmdToolData.h"
-#include "foundation/standin/GameManager.h"
+#include "screens/game/GameManager.h"
 #include "screens/startup/DataGameSplash.h"
 #include "screens/startup/GameSplashViewController.h"
+#include "tools/cmdtool/CmdToolData.h"
 #include "tools/screenshot/ScreenShotViewController.h"
 
 ENGINE_REGISTER_COMPONENT(AppScene);

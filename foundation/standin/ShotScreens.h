@@ -1,33 +1,23 @@
 #pragma once
-// The app screens the store screenshot tool captures: the home, the level
-// grid and the game screen. Until those screens land, each page is a plain
-// titled screen (sky background, the screen's name, the level for the game
-// screen) that reports ready 1 s after it is built, as the real screens do.
+// The home page the store screenshot tool captures. Until the home screen
+// lands, the page is a plain titled screen (sky background, "Home") that
+// reports ready 1 s after it is built, as the real screens do.
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "screens/level/LevelManager.h"
 #include "uikit/controller/UIViewController.h"
 #include "uikit/view/UIView.h"
 
 class ShotScreenStandIn : public UIViewController {
 public:
-    ShotScreenStandIn(std::string className, std::string caption, bool showLevel)
-        : UIViewController(std::move(className)), caption_(std::move(caption)), showLevel_(showLevel) {}
+    ShotScreenStandIn(std::string className, std::string caption)
+        : UIViewController(std::move(className)), caption_(std::move(caption)) {}
 
     static ShotScreenStandIn& home() {
-        static ShotScreenStandIn c("HomeViewController", "Home", false);
-        return c;
-    }
-    static ShotScreenStandIn& levelGrid() {
-        static ShotScreenStandIn c("GuankaViewController", "Levels", false);
-        return c;
-    }
-    static ShotScreenStandIn& game() {
-        static ShotScreenStandIn c("GameViewController", "Level", true);
+        static ShotScreenStandIn c("HomeViewController", "Home");
         return c;
     }
 
@@ -48,12 +38,10 @@ public:
         t->fontSize = 120;
         t->alignment = engine::TextAnchor::MiddleCenter;
         t->color = {0.35f, 0.23f, 0.12f, 1};
-        t->text = showLevel_ ? caption_ + " " + std::to_string(Vantor::Game::LevelManager::main().gameLevel + 1)
-                             : caption_;
+        t->text = caption_;
         v->OnUIDidFinish(1);
     }
 
 private:
     std::string caption_;
-    bool showLevel_;
 };

@@ -4,7 +4,7 @@
 
 #include "foundation/Debuger.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/Timer.h"
+#include "screens/game/Timer.h"
 #include "platform/ads/AdBannerPlatformWrapper.h"
 #include "platform/ads/AdConfig.h"
 #include "platform/ads/AdInsertPlatformWrapper.h"
@@ -42,7 +42,7 @@ void AdInsert::InitAd(const std::string& source) {
 }
 void AdInsert::ShowAd() {
     Debuger::Log("AdInsert:ShowAd");
-    tickNow = Vantor::Game::Timer::curTime();
+    tickNow = Vantor::Game::Timer::main().curTime();
     int64_t old = tickPre;
     tickPre = tickNow;
     if (old >= 0 && std::llabs(tickNow - old) < kSpacingMs) return;

@@ -21,9 +21,9 @@
 #include "foundation/MusicBgPlay.h"
 #include "foundation/Platform2.h"
 #include "net/AppVersion.h"
-#include "foundation/standin/GameManager.h"
+#include "screens/game/GameManager.h"
 #include "screens/level/LevelManager.h"
-#include "foundation/standin/Timer.h"
+#include "screens/game/Timer.h"
 #include "platform/ads/AdConfig.h"
 #include "platform/ads/AdFacades.h"
 #include "platform/ads/AdInsertPlatformWrapper.h"
@@ -226,7 +226,7 @@ void AdKitCommon::AdInsertDidFail(const std::string&) {
 
 bool AdKitCommon::isVideoShowing() const {
     if (!hasShowAdVideo) return false;
-    return videoShownAt_ < 0 || Vantor::Game::Timer::curTimeSecond() - videoShownAt_ < kVideoShowingLimitSeconds;
+    return videoShownAt_ < 0 || Vantor::Game::Timer::main().curTimeSecond() - videoShownAt_ < kVideoShowingLimitSeconds;
 }
 
 bool AdKitCommon::VideoGuardRefuses() {
@@ -235,7 +235,7 @@ bool AdKitCommon::VideoGuardRefuses() {
         return true;
     }
     hasShowAdVideo = true;
-    videoShownAt_ = Vantor::Game::Timer::curTimeSecond();
+    videoShownAt_ = Vantor::Game::Timer::main().curTimeSecond();
     videoTried_.clear();
     return false;
 }
@@ -289,7 +289,7 @@ void AdKitCommon::ShowAdVideo2(const AdVideoOption& option) {
         if (actionAdVideoFinish) actionAdVideoFinish(1);
         return;
     }
-    tickCur = Vantor::Game::Timer::curTimeSecond();
+    tickCur = Vantor::Game::Timer::main().curTimeSecond();
     if (option.isTimeSkip && tickPre >= 0 && tickCur - tickPre < 30) {
         Debuger::Log("AdVideo ShowAdVideoWithTime time too quick");
         return;
@@ -299,7 +299,7 @@ void AdKitCommon::ShowAdVideo2(const AdVideoOption& option) {
 }
 
 void AdKitCommon::ShowAdVideoWithTime(bool isAlwasyShow) {
-    tickCur = Vantor::Game::Timer::curTimeSecond();
+    tickCur = Vantor::Game::Timer::main().curTimeSecond();
     if (tickPre >= 0 && tickCur - tickPre < 20) {
         Debuger::Log("AdVideo ShowAdVideoWithTime time too quick");
         if (Platform2::isbyte) return;

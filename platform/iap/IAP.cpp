@@ -9,7 +9,7 @@
 #include "foundation/Config.h"
 #include "foundation/Language.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/GameViewController.h"
+#include "screens/game/GameViewController.h"
 #include "foundation/standin/VantorSDK.h"
 #include "platform/iap/IAPConfig.h"
 #include "platform/iap/IAPPlatformWrapper.h"

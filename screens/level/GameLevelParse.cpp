@@ -17,6 +17,8 @@ GameLevelParse& GameLevelParse::main() {
 
 void GameLevelParse::ResetMain() { Slot().reset(); }
 
+void GameLevelParse::SetMain(std::unique_ptr<GameLevelParse> parser) { Slot() = std::move(parser); }
+
 int GameLevelParse::GetGuankaTotal() {
     ParseGuanka();
     return static_cast<int>(listGuanka.size());

@@ -1,6 +1,8 @@
 #pragma once
 // This app's level parser: the tile game keeps its own levels, so it lists
 // none here, and the framework's level grid stays empty.
+#include <memory>
+
 #include "screens/level/LevelParseBase.h"
 
 class GameLevelParse : public LevelParseBase {
@@ -10,6 +12,9 @@ public:
     static GameLevelParse& main();
     // Drops the singleton: the next main() reads the place list again (tests).
     static void ResetMain();
+    // Puts another parser in its place (an app's own, or a test's that lists
+    // levels); null drops it like ResetMain.
+    static void SetMain(std::unique_ptr<GameLevelParse> parser);
 
     int GetGuankaTotal() override;
     void CleanGuankaList() override { LevelParseBase::CleanGuankaList(); }

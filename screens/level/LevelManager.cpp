@@ -1,10 +1,20 @@
 #include "screens/level/LevelManager.h"
 
 #include "engine/prefs/Preferences.h"
-#include "foundation/standin/GameViewController.h"
+#include "screens/game/GameViewController.h"
+#include "screens/game/UIGameBase.h"
 #include "screens/level/GameLevelParse.h"
 
 namespace Vantor::Game {
+
+namespace {
+
+// The live game view shows that level; nothing while no game is shown.
+void ShowLevel(int level) {
+    if (UIGameBase* game = GameViewController::gameBase.get()) game->UpdateLevel(level);
+}
+
+}  // namespace
 
 std::string LevelManager::PlaceInt::key() const { return prefix_ + std::to_string(owner_.placeLevel); }
 
@@ -38,12 +48,11 @@ void LevelManager::ParseGuanka() {
 void LevelManager::ParseGuankaItemId(int index) { listGuankaItemId = GameLevelParse::main().ReadGuankaItemId(index); }
 
 void LevelManager::ReGotoGame(bool isReset) {
-    auto& game = GameViewController::main();
     if (!isReset) {
-        game.gameBase.UpdateLevel(gameLevel);
+        ShowLevel(gameLevel);
         return;
     }
-    if (game.naviController) game.PushAgain();
+    GameViewController::main().PushAgain();
 }
 
 void LevelManager::GotoNextLevel(bool isReset) {
@@ -61,8 +70,7 @@ void LevelManager::GotoPreLevel(bool isReset) {
 void LevelManager::EnterPlace() {
     gameLevel = 0;
     ParseGuanka();
-    auto& game = GameViewController::main();
-    game.gameBase.UpdateLevel(gameLevel);
+    ShowLevel(gameLevel);
 }
 
 void LevelManager::GotoNextPlace() {
@@ -82,8 +90,7 @@ void LevelManager::GotoPrePlace() {
 void LevelManager::GotoNextLevelWithoutPlace() {
     gameLevel = gameLevel + 1;
     if (gameLevel >= maxGuankaNum()) gameLevel = 0;
-    auto& game = GameViewController::main();
-    game.gameBase.UpdateLevel(gameLevel);
+    ShowLevel(gameLevel);
 }
 
 ItemList LevelManager::GetGuankaListOfPlace(int index) {

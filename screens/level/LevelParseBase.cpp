@@ -7,7 +7,7 @@
 #include "foundation/Platform2.h"
 #include "foundation/ResManager.h"
 #include "foundation/CloudRes.h"
-#include "foundation/standin/GameManager.h"
+#include "screens/game/GameManager.h"
 #include "net/AppVersion.h"
 #include "screens/level/LevelManager.h"
 

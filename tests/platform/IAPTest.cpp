@@ -67,10 +67,10 @@ TEST_F(IAPTest, BuyDidFinishMakesTheUserAdFreeThenDropsTheBannersAndShowsTheAler
     EXPECT_TRUE(Common::noad());
     EXPECT_EQ(java().CallsOf("CommonAd", "SetNoAd").size(), 1u);
     // The banners and the alert wait for the main-thread queue.
-    EXPECT_EQ(GameViewController::main().removeAdCount, 0);
+    EXPECT_TRUE(GameBannerUp());
     EXPECT_EQ(VantorSDK::main().removeAdCount, 0);
     Step();
-    EXPECT_EQ(GameViewController::main().removeAdCount, 1);
+    EXPECT_FALSE(GameBannerUp());
     EXPECT_EQ(VantorSDK::main().removeAdCount, 1);
     Step(2);
     auto alerts = Alerts();
@@ -115,7 +115,7 @@ TEST_F(IAPTest, CancelRestoreAndTheOtherCodesChangeNoFlagAndOnlyTheKnownOnesHide
         Step(60);
         EXPECT_EQ(Alerts().empty(), c.hides);
         EXPECT_TRUE(NoFlags());
-        EXPECT_EQ(GameViewController::main().removeAdCount, 0);
+        EXPECT_TRUE(GameBannerUp());
         ViewAlertManager::main().Hide();
         Step(60);
     }

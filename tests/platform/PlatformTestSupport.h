@@ -17,13 +17,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/startup/DataPrivacy.h"
-#include "foundation/standin/GameViewController.h"
+#include "foundation/standin/UIAdBanner.h"
 #include "foundation/standin/VantorSDK.h"
 #include "net/NetTestSupport.h"
 #include "platform/iap/IAP.h"
 #include "platform/iap/IAPConfig.h"
 #include "platform/share/Share.h"
 #include "platform/tts/TTS.h"
+#include "screens/game/GameViewController.h"
 #include "uikit/popup/PopUpManager.h"
 #include "uikit/popup/ViewAlertManager.h"
 
@@ -46,7 +47,9 @@ protected:
         canvas->AddComponent<engine::Canvas>();
         VantorSDK::main() = VantorSDK();
         VantorSDK::main().uiCanvas = canvas;
-        GameViewController::main() = GameViewController();
+        // The game screen's house-ad banner, which a remove-ad purchase drops.
+        GameViewController::main().uiAdBanner =
+            engine::GameObject::Create("GameAdBanner", canvas)->AddComponent<UIAdBanner>();
         popups = engine::GameObject::Create("Managers")->AddComponent<PopUpManager>();
         ViewAlertManager::main().ui = nullptr;
         engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
@@ -92,6 +95,7 @@ protected:
         }
         return out;
     }
+    static bool GameBannerUp() { return GameViewController::main().uiAdBanner.get() != nullptr; }
     // The alert boxes open now.
     std::vector<UIViewAlert*> Alerts() const {
         std::vector<UIViewAlert*> out;

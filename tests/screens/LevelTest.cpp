@@ -2,11 +2,13 @@
 // moving between levels and places.
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/prefs/Preferences.h"
 #include "foundation/Config.h"
 #include "foundation/FoundationTestSupport.h"
-#include "foundation/standin/GameManager.h"
-#include "foundation/standin/GameViewController.h"
+#include "screens/game/GameManager.h"
+#include "screens/game/GameViewController.h"
+#include "screens/game/UIGameBase.h"
 #include "net/AppVersion.h"
 #include "screens/level/GameLevelParse.h"
 #include "screens/level/LevelManager.h"
@@ -19,15 +21,25 @@ namespace {
 
 FileUtil::Bytes Bytes(const std::string& s) { return FileUtil::Bytes(s.begin(), s.end()); }
 
+// A game view that only records the levels it is asked to show.
+class RecordingGame : public UIGameBase {
+public:
+    void UpdateLevel(int level) override { levels.push_back(level); }
+    std::vector<int> levels;
+};
+
 class LevelTest : public FoundationTest {
 protected:
     void SetUp() override {
         FoundationTest::SetUp();
         engine::Preferences::Open((root / "prefs.json").string());
         Vantor::Game::GameManager::main().pathGamePrefab.clear();
-        GameViewController::main().gameBase.levels.clear();
+        game = engine::GameObject::Create("Game")->AddComponent<RecordingGame>();
+        GameViewController::gameBase = game;
     }
     void TearDown() override {
+        GameViewController::gameBase = nullptr;
+        engine::Destroy(game->gameObject());
         engine::Preferences::Close();
         FoundationTest::TearDown();
     }
@@ -41,6 +53,7 @@ protected:
         parse.ParsePlaceList(Bytes(json));
         return parse.listGuanka.empty() ? parse.listPlace() : ItemList{};
     }
+    RecordingGame* game = nullptr;
     void Places3() {
         GameLevelParse::main().ParsePlaceList(Bytes(R"({"places":[{"id":"a"},{"id":"b"},{"id":"c"}]})"));
     }
@@ -221,7 +234,7 @@ TEST_F(LevelTest, ProgressKeysPerPlace) {
 TEST_F(LevelTest, PlacesWrapBothWaysAndEachStartsAtLevelZero) {
     Places3();
     auto& mgr = LevelManager::main();
-    auto& shown = GameViewController::main().gameBase.levels;
+    auto& shown = game->levels;
     mgr.GotoPrePlace();  // from place 0 to the last
     EXPECT_EQ(mgr.placeLevel, 2);
     mgr.GotoNextPlace();  // from the last to place 0

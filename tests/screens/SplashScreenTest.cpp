@@ -44,12 +44,14 @@ protected:
     }
     static std::string TextOf(const engine::Ref<UIText>& t) { return t ? t->text() : "<none>"; }
     static bool Shown(const engine::Ref<UIText>& t) { return t && t->gameObject()->activeInHierarchy(); }
+    // Frames paced at their own length, so the splash's 2.5 s on screen is
+    // never used up while a request is still out in real time.
     bool RunUntil(const std::function<bool()>& done, double seconds = 5) {
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > until) return false;
             Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
         return true;
     }

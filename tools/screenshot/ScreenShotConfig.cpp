@@ -1,6 +1,8 @@
 #include "tools/screenshot/ScreenShotConfig.h"
 
 #include "foundation/standin/ShotScreens.h"
+#include "screens/game/GameViewController.h"
+#include "screens/level/GuankaViewController.h"
 #include "screens/level/LevelManager.h"
 #include "tools/screenshot/pages/CapturePageControllers.h"
 
@@ -16,10 +18,10 @@ ShotItemInfo ScreenShotConfig::GetPage(const ScreenShotInfo& dev, int idx) {
     if (dev.name == "icon") info.controller = &IconViewController::main();
     else if (dev.name == "adhome") info.controller = &AdHomeViewController::main();
     else if (dev.name == "copyright") info.controller = &CopyRightViewController::main();
-    else if (idx == 1) info.controller = &ShotScreenStandIn::levelGrid();
+    else if (idx == 1) info.controller = &GuankaViewController::main();
     else if (idx >= 2 && idx <= 4) {
         Vantor::Game::LevelManager::main().gameLevel = idx - 2;
-        info.controller = &ShotScreenStandIn::game();
+        info.controller = &GameViewController::main();
     } else info.controller = &ShotScreenStandIn::home();
     return info;
 }

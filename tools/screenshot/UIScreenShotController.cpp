@@ -23,7 +23,7 @@
 #include "foundation/Platform2.h"
 #include "foundation/ResManager.h"
 #include "foundation/TextureUtil.h"
-#include "foundation/standin/GameManager.h"
+#include "screens/game/GameManager.h"
 #include "tools/imageconvert/ImageConvert.h"
 #include "screens/level/LevelManager.h"
 #include "tools/screenshot/ScreenDeviceInfo.h"

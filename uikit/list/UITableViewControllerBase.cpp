@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/uilist/RecyclingTableView.h"
 #include "foundation/PrefabCache.h"
+#include "uikit/list/CellGrid.h"
 #include "uikit/list/UICellBase.h"
 #include "uikit/list/UICellItemBase.h"
 
@@ -26,17 +27,14 @@ void UITableViewControllerBase::UpdateTable(bool isReload, bool isAuto) {
     float w = frame().width;
     if (w <= 0) return;
     if (isAuto && heightCell > 0) {
-        oneCellNum = static_cast<int>(w / heightCell);
-        if (static_cast<int>(w) % heightCell != 0) ++oneCellNum;
-        heightCell = static_cast<int>(w / oneCellNum);
+        CellGrid g = CellGrid::Fit(w, heightCell, 0);
+        oneCellNum = g.oneCellNum;
+        heightCell = g.heightCell;
     }
     totalItem = static_cast<int>(listItem.size());
     Log::Debug(Log::Cat("uiplace total:", totalItem, " oneCellNum=", oneCellNum, " heightCell=", heightCell,
                         " width=", w));
-    if (oneCellNum <= 0 || heightCell <= 0)
-        numRows = 0;
-    else
-        numRows = totalItem / oneCellNum + (totalItem % oneCellNum != 0 ? 1 : 0);
+    numRows = heightCell > 0 ? CellGrid::Rows(totalItem, oneCellNum) : 0;
     engine::RecyclingTableView* table = tableView.get();
     if (!table) return;
     table->set_dataSource(this);
@@ -49,36 +47,13 @@ engine::RecyclingTableCell* UITableViewControllerBase::GetCellForRowInTableView(
     auto* cell = static_cast<UICellBase*>(table->DequeueReusableCell(reuse));
     if (!cell) {
         if (!cellPrefab) return nullptr;
-        engine::GameObject* go = cellPrefab->Instantiate(nullptr);
-        cell = go ? go->GetComponent<UICellBase>() : nullptr;
-        if (!cell) {
-            if (go) engine::Destroy(go);
-            return nullptr;
-        }
+        cell = CellGrid::MakeRow(*cellPrefab, numInstancesCreated);
+        if (!cell) return nullptr;
         cell->reuseIdentifier = reuse;
-        ++numInstancesCreated;
-        go->set_name("UICellBase" + std::to_string(numInstancesCreated));
-        float tableW = engine::RectTransform::Of(table->gameObject())->size().x;
-        for (int i = 0; i < oneCellNum && cellItemPrefab; ++i) {
-            engine::GameObject* itemGo = cellItemPrefab->Instantiate(go);
-            auto* item = itemGo ? itemGo->GetComponent<UICellItemBase>() : nullptr;
-            if (!item) {
-                if (itemGo) engine::Destroy(itemGo);
-                continue;
-            }
-            item->width = (tableW - kItemSpace * (oneCellNum - 1)) / oneCellNum;
-            item->height = static_cast<float>(heightCell);
-            auto* rt = engine::RectTransform::Of(itemGo);
-            rt->set_anchorMin({0, 0.5f});
-            rt->set_anchorMax({0, 0.5f});
-            rt->set_pivot({0, 0.5f});
-            rt->set_sizeDelta({item->width, item->height});
-            rt->set_anchoredPosition({i * (item->width + kItemSpace), 0});
-            item->index = i + row * oneCellNum;
-            item->totalItem = totalItem;
-            item->callbackClick = [this](UICellItemBase* it) { OnCellItemDidClick(it); };
-            cell->AddItem(item);
-        }
+        if (cellItemPrefab)
+            CellGrid::AddItems(cell, *cellItemPrefab, engine::RectTransform::Of(table->gameObject())->size().x,
+                               oneCellNum, heightCell, row, totalItem,
+                               [this](UICellItemBase* it) { OnCellItemDidClick(it); });
     }
     cell->totalItem = totalItem;
     cell->rowIndex = row;
