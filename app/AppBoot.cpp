@@ -6,6 +6,7 @@
 
 #include "app/KitSampleScenes.h"
 #include "app/GateSampleScene.h"
+#include "app/ShellSampleScene.h"
 #include "app/NetSampleScene.h"
 #include "app/PlatformSampleScene.h"
 #include "app/SampleScene.h"
@@ -121,6 +122,7 @@ void BootApp(const AppOptions& opts) {
     RegisterSampleScene(kSampleSceneIndex);
     RegisterKitSampleScenes();
     RegisterGateSampleScene();
+    RegisterShellSampleScene();
     RegisterNetSampleScene();
     RegisterPlatformSampleScene();
     RegisterAdSampleScene();

@@ -15,7 +15,7 @@
 #include "foundation/Language.h"
 #include "foundation/Platform2.h"
 #include "foundation/ItemInfo.h"
-#include "foundation/standin/CommentViewController.h"
+#include "screens/pickers/CommentViewController.h"
 #include "net/AppVersionAppstore.h"
 #include "net/AppVersionGP.h"
 #include "net/AppVersionWin.h"

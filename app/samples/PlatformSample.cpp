@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Config.h"
 #include "foundation/Language.h"
-#include "foundation/standin/ShareViewController.h"
+#include "screens/pickers/ShareViewController.h"
 #include "platform/gamecenter/GameCenterSDKCommon.h"
 #include "platform/iap/IAP.h"
 #include "platform/record/RecordVideo.h"
@@ -57,21 +57,16 @@ void PlatformSample::OnClickRestore() {
 }
 
 void PlatformSample::OnClickShare() {
-    Vantor::Game::Share::main().SetObjectInfo(gameObject()->name());
     auto& picker = ShareViewController::main();
-    picker.callBackClick = [](ItemInfo* item) {
+    // The picker names itself as the receiver of share replies when it
+    // opens; the sample takes them back for its own share.
+    picker.callBackClick = [name = gameObject()->name()](ItemInfo* item) {
         if (!item) return;
+        Vantor::Game::Share::main().SetObjectInfo(name);
         Vantor::Game::Share::main().ShareWeb(item->source, Text("STR_PLATFORM_SAMPLE_SHARE_TITLE"),
                                              Text("STR_PLATFORM_SAMPLE_SHARE_DETAIL"), Config::main().shareAppUrl());
     };
     picker.Show();
-    // The picker is a stand-in that shows nothing: pick the first configured
-    // platform ("weixin" when none is) as a user would.
-    ItemInfo item;
-    item.source = Config::main().listSharePlatform.empty() || !Config::main().listSharePlatform.front()
-                      ? "weixin"
-                      : Config::main().listSharePlatform.front()->source;
-    picker.OnUIShareDidClick(item);
 }
 
 void PlatformSample::OnClickRecord() {

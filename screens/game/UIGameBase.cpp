@@ -27,7 +27,7 @@
 #include "foundation/MusicBgPlay.h"
 #include "foundation/Platform2.h"
 #include "foundation/PrefabCache.h"
-#include "foundation/standin/ShareViewController.h"
+#include "screens/pickers/ShareViewController.h"
 #include "foundation/standin/UIHomeSideBarVantorSDK.h"
 #include "foundation/standin/VantorSDK.h"
 #include "platform/ads/AdKitCommon.h"

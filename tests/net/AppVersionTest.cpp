@@ -2,18 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <mutex>
 
 #include "NetTestSupport.h"
 #include "engine/core/Clock.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/DesktopJavaHost.h"
+#include "engine/resources/Resources.h"
 #include "net/AppVersionAppstore.h"
 #include "net/AppVersionByte.h"
 #include "net/AppVersionOppo.h"
 #include "net/AppVersionTaptap.h"
 #include "net/AppVersionVivo.h"
-#include "foundation/standin/CommentViewController.h"
+#include "screens/pickers/CommentViewController.h"
 #include "net/AppVersionGP.h"
 #include "net/AppVersionServer.h"
 #include "net/HuaweiAppGalleryApi.h"
@@ -600,6 +602,14 @@ TEST_F(AppVersionTest, OnCommentPicksAStoreWhenThereAreSeveral) {
         i->source = source;
         return i;
     };
+    // The rating picker's templates, from the packaged content.
+    for (const char* rel : {"Prefab/Comment/UIComment.prefab", "Prefab/Comment/UICommentCellItem.prefab",
+                            "Prefab/TableView/UICellBase.prefab"}) {
+        std::filesystem::create_directories((root / "Resources" / rel).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(TM_SOURCE_DIR) / "resources" / "Resources" / rel,
+                                   root / "Resources" / rel, std::filesystem::copy_options::overwrite_existing);
+    }
+    engine::Resources::ClearCache();
     auto& list = Config::main().listAppStore;
     auto& picker = CommentViewController::main();
     auto* java = engine::DesktopJavaHost::Current();
@@ -611,18 +621,18 @@ TEST_F(AppVersionTest, OnCommentPicksAStoreWhenThereAreSeveral) {
     EXPECT_TRUE(java->CallsOf("MainActivity", "openMarketIntent").empty());
 
     list = {store("xiaomi")};
-    int shown = picker.shownCount;
     AppVersion::main().OnComment();  // one store: its page at once
-    EXPECT_EQ(picker.shownCount, shown);
+    EXPECT_EQ(picker.ui.get(), nullptr);
     ASSERT_EQ(java->CallsOf("MainActivity", "openMarketIntent").size(), 1u);
     EXPECT_EQ(java->CallsOf("MainActivity", "openMarketIntent")[0].args.at(1), "com.xiaomi.market");
 
     list = {store("xiaomi"), store("huawei")};
     AppVersion::main().OnComment();  // several: the picker
-    EXPECT_EQ(picker.shownCount, shown + 1);
+    ASSERT_NE(picker.ui.get(), nullptr);
     EXPECT_EQ(java->CallsOf("MainActivity", "openMarketIntent").size(), 1u);
     ASSERT_TRUE(picker.callBackClick);
-    picker.Pick(*list[1]);
+    ASSERT_EQ(picker.ui->listItem.size(), 2u);
+    picker.ui->OnPick(1);  // a tap on the second store
     ASSERT_EQ(java->CallsOf("MainActivity", "openMarketIntent").size(), 2u);
     EXPECT_EQ(java->CallsOf("MainActivity", "openMarketIntent")[1].args.at(1), "com.huawei.appmarket");
     EXPECT_EQ(clicked, (std::vector<std::string>{"null", "huawei", "null"}));

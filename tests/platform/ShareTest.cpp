@@ -1,7 +1,7 @@
 // Sharing through the desktop host: the share service and platforms start
 // once, the calls carry their texts, the picker hands on only a pick.
 #include "PlatformTestSupport.h"
-#include "foundation/standin/ShareViewController.h"
+#include "screens/pickers/ShareViewController.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ protected:
         PlatformTest::SetUp();
         Known(kShare, {"ShareInit", "InitPlatform", "SetObjectInfo", "ShareWeb", "ShareImage", "ShareImageText"});
         java().ClearCalls();
-        ShareViewController::main() = ShareViewController();
+        ShareViewController::main().callBackClick = nullptr;
     }
     // The configured platforms, as the configuration lists them.
     void Platforms(const std::vector<SharePlatformInfo>& list) {
@@ -64,13 +64,14 @@ TEST_F(ShareTest, ThePickerHandsOnAPickAndClosingWithoutOneCallsNothing) {
     auto& picker = ShareViewController::main();
     picker.callBackClick = [&](ItemInfo* item) { picked.push_back(item->source); };
     picker.Show();
+    picker.Close();
     EXPECT_TRUE(picked.empty());  // shown, closed, nothing picked
     ItemInfo item;
     item.source = "qq";
-    picker.OnUIShareDidClick(item);
+    picker.OnUIShareDidClick(&item);
     EXPECT_EQ(picked, std::vector<std::string>{"qq"});
     picker.callBackClick = nullptr;
-    picker.OnUIShareDidClick(item);  // no handler: nothing happens
+    picker.OnUIShareDidClick(&item);  // no handler: nothing happens
     EXPECT_EQ(picked.size(), 1u);
 }
 

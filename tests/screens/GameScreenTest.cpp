@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "uikit/controller/UINaviBar.h"
 #include "uikit/widget/UIButton.h"
-#include "foundation/standin/ShareViewController.h"
+#include "screens/pickers/ShareViewController.h"
 #include "foundation/standin/UIAdBanner.h"
 #include "net/AppVersion.h"
 #include "net/AppVersionBase.h"

@@ -1,0 +1,7 @@
+#pragma once
+// One share target of the share picker.
+#include "screens/pickers/UIGridPickerItem.h"
+
+class UIShareCellItem : public UIGridPickerItem {
+    ENGINE_COMPONENT(UIShareCellItem)
+};
