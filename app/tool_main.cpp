@@ -22,7 +22,7 @@
 #include "engine/resources/Resources.h"
 #include "foundation/AppSceneBase.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/CmdToolData.h"
+#include "tools/cmdtool/CmdToolData.h"
 #include "tools/editor/MainEditor.h"
 #include "tools/screenshot/ToolSettings.h"
 #include "tools/screenshot/UIScreenShotController.h"
@@ -65,6 +65,12 @@ int main(int argc, char** argv) {
             break;
         }
         engine::Engine::Get().Step(dt);
+    }
+    // A job ends with its own exit code; one that never ended failed.
+    if (CmdToolData::IsCmdMode()) {
+        CmdToolData& job = CmdToolData::main();
+        if (!job.isFinished) job.Finish(false, "the job did not end");
+        rc = job.exitCode;
     }
     if (UIScreenShotController::lastRunState == State::Failed) {
         std::fprintf(stderr, "tilematch_tool: %s\n", UIScreenShotController::lastFailure.c_str());

@@ -5,10 +5,10 @@
 #include "foundation/Common.h"
 #include "foundation/Device.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/CmdToolData.h"
 #include "screens/game/GameManager.h"
 #include "screens/startup/DataGameSplash.h"
 #include "screens/startup/GameSplashViewController.h"
+#include "tools/cmdtool/CmdToolData.h"
 #include "tools/screenshot/ScreenShotViewController.h"
 
 ENGINE_REGISTER_COMPONENT(AppScene);
@@ -19,12 +19,9 @@ void AppScene::RunApp() {
     // The desktop tool build: a command-line image job, else the store
     // screenshot tool. Never on a device.
     if (Common::isDesktopPlayer()) {
-        if (CmdToolData::main().IsCmdMode()) {
-            if (UIViewController* job = CmdToolData::main().RootController()) {
-                SetRootViewController(job);
-                return;
-            }
-            engine::Log::Error("AppScene RunApp: no command-line job root in this build");
+        if (CmdToolData::IsCmdMode()) {
+            SetRootViewController(CmdToolData::main().RootController());
+            return;
         }
         Vantor::Game::GameManager::main().isLoadGameScreenShot = true;
         Device::main().isScreenShot = true;

@@ -203,6 +203,7 @@ TexPtr TextureUtil::RoundRectTexture(const Texture& tex, float value) {
         for (int x = 0; x < w; ++x) {
             float cx = std::clamp(x + 0.5f, r, w - r);
             float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+            if (d <= 0) continue;  // not in a corner's square: untouched, whatever the radius
             float cover = std::clamp(r - d + 0.5f, 0.f, 1.f);
             if (cover < 1) row[x * 4 + 3] = static_cast<uint8_t>(std::lround(row[x * 4 + 3] * cover));
         }

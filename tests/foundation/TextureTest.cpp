@@ -115,6 +115,11 @@ TEST_F(TextureTest, RoundCornersClearTheCornerAndKeepTheMiddle) {
     EXPECT_EQ(out->GetPixel(256, 256).a, 255);
     EXPECT_EQ(out->GetPixel(0, 256).a, 255) << "the middle of an edge stays";
     EXPECT_EQ(out->GetPixel(64, 64).a, 255) << "inside the corner's arc";
+    for (float radius : {0.f, 0.25f}) {
+        auto square = TextureUtil::RoundRectTexture(Texture(8, 8, kWhite), radius);
+        for (auto [x, y] : {std::pair{0, 0}, {7, 7}, {4, 0}, {4, 4}})
+            EXPECT_EQ(square->GetPixel(x, y), kWhite) << "radius " << radius << " at " << x << "," << y;
+    }
 }
 
 TEST_F(TextureTest, MergeGpuFitsTheFrontCentredAndTheCpuMergeDoesNotScale) {

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the tool tests: a fresh temporary folder and whole-file reads.
+// Helpers of the tool tests: a fresh temporary folder and whole-file reads and writes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -46,6 +46,10 @@ inline std::string ReadText(const std::filesystem::path& p) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+inline void WriteText(const std::filesystem::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
 }
 
 }  // namespace tooltest

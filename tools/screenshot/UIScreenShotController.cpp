@@ -24,7 +24,7 @@
 #include "foundation/ResManager.h"
 #include "foundation/TextureUtil.h"
 #include "screens/game/GameManager.h"
-#include "foundation/standin/ImageConvert.h"
+#include "tools/imageconvert/ImageConvert.h"
 #include "screens/level/LevelManager.h"
 #include "tools/screenshot/ScreenDeviceInfo.h"
 #include "tools/screenshot/ToolSettings.h"

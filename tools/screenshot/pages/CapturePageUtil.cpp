@@ -14,7 +14,7 @@
 #include "foundation/LoadTexture.h"
 #include "foundation/ResManager.h"
 #include "foundation/TextureUtil.h"
-#include "foundation/standin/CmdToolData.h"
+#include "tools/cmdtool/CmdToolData.h"
 #include "uikit/controller/UIViewController.h"
 #include "uikit/view/UIView.h"
 #include "uikit/widget/UIImage.h"

@@ -8,7 +8,7 @@
 #include "foundation/Config.h"
 #include "foundation/Language.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/CmdToolData.h"
+#include "tools/cmdtool/CmdToolData.h"
 #include "tools/screenshot/pages/CapturePageUtil.h"
 #include "uikit/widget/UIImage.h"
 

@@ -4,7 +4,7 @@
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Text.h"
-#include "foundation/standin/CmdToolData.h"
+#include "tools/cmdtool/CmdToolData.h"
 #include "tools/screenshot/ScreenDeviceInfo.h"
 #include "tools/screenshot/pages/CapturePageUtil.h"
 #include "uikit/widget/UIImage.h"
