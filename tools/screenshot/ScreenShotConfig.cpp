@@ -1,7 +1,7 @@
 #include "tools/screenshot/ScreenShotConfig.h"
 
-#include "foundation/standin/ShotScreens.h"
 #include "screens/game/GameViewController.h"
+#include "screens/home/HomeViewController.h"
 #include "screens/level/GuankaViewController.h"
 #include "screens/level/LevelManager.h"
 #include "tools/screenshot/pages/CapturePageControllers.h"
@@ -22,6 +22,6 @@ ShotItemInfo ScreenShotConfig::GetPage(const ScreenShotInfo& dev, int idx) {
     else if (idx >= 2 && idx <= 4) {
         Vantor::Game::LevelManager::main().gameLevel = idx - 2;
         info.controller = &GameViewController::main();
-    } else info.controller = &ShotScreenStandIn::home();
+    } else info.controller = &HomeViewController::main();
     return info;
 }
