@@ -7,6 +7,7 @@
 #include "engine/serial/FieldVisitor.h"
 #include "foundation/Common.h"
 #include "foundation/Config.h"
+#include "foundation/DataApp.h"
 #include "foundation/Platform2.h"
 #include "foundation/SystemLanguage.h"
 #include "net/DataWexo.h"
@@ -59,7 +60,7 @@ void UIBarWexo::Awake() {
     } else {
         ShowButton(btn1, false);
         ShowButton(btn2, false);
-        if (Config::main().appProjectName() != kProject ||
+        if (!DataApp::main().isWexo() ||
             engine::Application::systemLanguage() != SystemLanguage::Vietnamese) {
             gameObject()->SetActive(false);
             return;

@@ -15,7 +15,6 @@ class UIBarWexo : public UIView {
     ENGINE_COMPONENT(UIBarWexo)
 public:
     static constexpr const char* kPrefab = "Prefab/Wexo/UIBarWexo";
-    static constexpr const char* kProject = "Wexo";
     static UIBarWexo* main();
 
     UIBarWexo();

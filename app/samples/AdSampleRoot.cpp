@@ -12,6 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/DataAd.h"
 #include "foundation/Language.h"
+#include "foundation/PrefabCache.h"
+#include "engine/serial/Template.h"
+#include "net/UIBarWexo.h"
+#include "platform/ads/UIAdBanner.h"
 #include "platform/ads/AdConfig.h"
 #include "platform/ads/AdFacades.h"
 #include "platform/ads/AdKitCommon.h"
@@ -93,6 +97,28 @@ void Build() {
 ENGINE_REGISTER_COMPONENT(AdSampleRoot);
 
 void RegisterAdSampleScene() { Engine::Get().RegisterScene("AdSample", -1, Build); }
+
+void AdSampleRoot::Awake() {
+    AppSceneBase::Awake();
+    RegisterMessage("ShowHouseAd", [this](const std::string&) { ShowHouseAd(); });
+}
+
+void AdSampleRoot::ShowHouseAd() {
+    GameObject* canvas = canvasMain.get();
+    GameObject* screen = canvas ? canvas->Find("Screen") : nullptr;
+    if (!screen) return;
+    auto place = [screen](const char* key) -> GameObject* {
+        auto tpl = PrefabCache::main().Load(key);
+        return tpl ? tpl->Instantiate(screen) : nullptr;
+    };
+    place(UIAdBanner::PREFAB_UIAdBanner);
+    if (GameObject* bar = place(UIBarWexo::kPrefab))
+        if (auto* rt = bar->GetComponent<RectTransform>()) {
+            rt->set_anchorMin({0.5f, 0});
+            rt->set_anchorMax({0.5f, 0});
+            rt->set_anchoredPosition({0, 330});
+        }
+}
 
 void AdSampleRoot::RunApp() {
     GameObject* canvas = canvasMain.get();

@@ -74,10 +74,15 @@ protected:
         ServePicture("/a_icon.png", "UI/Icons/Coin.png");
         ServePicture("/b_bg.png", "UI/Panel.png");
         ServePicture("/b_icon.png", "UI/Icons/Star.png");
+        SetAnswer("/adbanner/ad_list.json", 404, "");
+        StartServer();
         Config::SetCommonOverride("AD_BANNER_HOST", server.base());
         Config::ResetMain();
     }
-    void ServeList(const std::string& body, int status = 200) { server.Answer("/adbanner/ad_list.json", status, body); }
+    void ServeList(const std::string& body, int status = 200) {
+        ForgetCache(UIAdBanner::URL_AD_LIST());
+        SetAnswer("/adbanner/ad_list.json", status, body);
+    }
     std::string Pic(const char* p) { return server.base() + p; }
     std::string TwoApps() {
         return List({Entry("Word Fun", "com.other.word", "https://a.example/word", Pic("/a_bg.png"), Pic("/a_icon.png")),

@@ -5,10 +5,14 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 #include "ScreensTestSupport.h"
 #include "engine/net/WebRequest.h"
+#include "net/HttpRequest.h"
 #include "support/LocalHttpServer.h"
 
 namespace screenstest {
@@ -18,7 +22,6 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         Platform2::isAndroid = true;
-        ASSERT_TRUE(server.Start());
         engine::DesktopJavaHost::Current()->SetAnswer(kUtils, "getAppName", "Tile Match");
         engine::DesktopJavaHost::Current()->SetAnswer(kUtils, "getPackage", "com.vantor.tilematch");
     }
@@ -27,6 +30,13 @@ protected:
         ScreensTest::TearDown();
         server.Stop();
     }
+    // Drops the response cache's copy of an address, so the next ask goes out.
+    static void ForgetCache(const std::string& url) {
+        std::error_code ec;
+        fs::remove(HttpRequest::GetCatchFilePathOfUrl(url), ec);
+    }
+    // Routes are added before the server starts; answers may change later.
+    void StartServer() { ASSERT_TRUE(server.Start()); }
     // Frames until every web request has been answered and `done` holds.
     template <class F>
     bool RunUntil(F done, double seconds = 10) {
@@ -51,7 +61,22 @@ protected:
         });
     }
 
+    // The answer of `path`, which a test may change between requests (the
+    // server keeps the first handler of a path, so this one reads a slot).
+    void SetAnswer(const std::string& path, int status, std::string body) {
+        std::lock_guard<std::mutex> lock(mu);
+        if (!answers.count(path))
+            server.OnGet(path, [this, path](const httplib::Request&, httplib::Response& res) {
+                std::lock_guard<std::mutex> l(mu);
+                res.status = answers[path].first;
+                res.set_content(answers[path].second, "application/json");
+            });
+        answers[path] = {status, std::move(body)};
+    }
+
     static constexpr const char* kUtils = "com.vantor.common.CommonUtils";
+    std::mutex mu;
+    std::map<std::string, std::pair<int, std::string>> answers;
     LocalHttpServer server;
 };
 

@@ -4,7 +4,8 @@ Prefab/AdKit/Banner/UIAdBanner (a bottom strip holding the entry's background,
 icon, title and detail, with the advertising badge at the background's top right),
 the link bar template Prefab/Wexo/UIBarWexo (two link buttons side by side), and
 the badge picture UI/Home/AdBannerIconAd (an orange rounded tag with "AD" in white,
-drawn here pixel by pixel). Sizes are canvas units at the reference resolution
+drawn here pixel by pixel), and two striped sample backgrounds that the banner's
+scenario server hands out (tests/scenarios/server/house_ad/). Sizes are canvas units at the reference resolution
 1080 x 1920.
 
 Usage: tools/layout/make_adbanner_templates.py   (same input, same files)
@@ -76,6 +77,29 @@ GLYPHS = {"A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
           "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"]}
 
 
+def png(px):
+    h, w = len(px), len(px[0])
+    raw_rows = b"".join(b"\x00" + bytes(c for p in row for c in p) for row in px)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw_rows, 9)) + chunk(b"IEND", b""))
+
+
+def striped_bg(a, b, w=720, h=120):
+    """A left-to-right blend from colour a to colour b with soft diagonal stripes."""
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            t = x / (w - 1)
+            shade = 1.0 if ((x + y) // 24) % 2 else 0.93
+            row.append(tuple(int((a[i] * (1 - t) + b[i] * t) * shade) for i in range(3)) + (255,))
+        rows.append(row)
+    return png(rows)
+
+
 def badge_png(w=96, h=48, radius=12, cell=4):
     orange, white = (240, 128, 32, 255), (255, 255, 255, 255)
     px = [[(0, 0, 0, 0)] * w for _ in range(h)]
@@ -94,12 +118,7 @@ def badge_png(w=96, h=48, radius=12, cell=4):
                     for dy in range(cell):
                         for dx in range(cell):
                             px[y0 + row * cell + dy][x0 + (i * 7 + col) * cell + dx] = white
-    raw_rows = b"".join(b"\x00" + bytes(c for p in row for c in p) for row in px)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw_rows, 9)) + chunk(b"IEND", b""))
+    return png(px)
 
 
 def main():
@@ -107,6 +126,11 @@ def main():
     write("Prefab/Wexo/UIBarWexo.prefab", wexo_bar())
     with open(os.path.join(ROOT, "resources/Resources/UI/Home/AdBannerIconAd.png"), "wb") as f:
         f.write(badge_png())
+    fixtures = os.path.join(ROOT, "tests/scenarios/server/house_ad")
+    os.makedirs(fixtures, exist_ok=True)
+    for name, a, b in (("bg_a.png", (255, 214, 120), (255, 150, 90)), ("bg_b.png", (140, 210, 255), (120, 230, 170))):
+        with open(os.path.join(fixtures, name), "wb") as f:
+            f.write(striped_bg(a, b))
 
 
 if __name__ == "__main__":
