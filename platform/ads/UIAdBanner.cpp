@@ -81,9 +81,10 @@ std::vector<ItemInfo> UIAdBanner::ParseList(const std::string& body, const std::
         info.url = JsonUtil::GetString(JsonUtil::GetJsonData(item, "URL"), android ? "android" : "ios");
         if (Trimmed(info.url).empty()) continue;
         // The app itself: its name holds the title, or its package (plus the
-        // tablet suffix) holds the id. Blank titles and ids say nothing.
-        if (!info.title.empty() && appName.find(info.title) != std::string::npos) continue;
-        if (!info.id.empty() && ownPad.find(info.id) != std::string::npos) continue;
+        // tablet suffix) holds the id. Every name holds a blank title or id,
+        // so entries without one are dropped too.
+        if (appName.find(info.title) != std::string::npos) continue;
+        if (ownPad.find(info.id) != std::string::npos) continue;
         list.push_back(std::move(info));
     }
     return list;

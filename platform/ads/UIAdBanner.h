@@ -34,7 +34,8 @@ public:
     // settings ("AD_BANNER_HOST", "AD_BANNER_SIGN", "AD_BANNER_TIME").
     static std::string URL_AD_LIST();
     // The entries of a list answer that may be advertised here, in order:
-    // ones with a store address, other than this app itself. Malformed JSON
+    // ones with a store address, a title and an id, other than this app
+    // itself. Malformed JSON
     // or no "app" array gives none.
     static std::vector<ItemInfo> ParseList(const std::string& body, const std::string& appName,
                                            const std::string& package, bool android);

@@ -37,6 +37,8 @@ TEST(AdBannerList, KeepsOnlyOtherAppsWithAStoreAddress) {
     const std::string body = List({Entry("Match", "com.other.self", "https://a.example/self"),  // title in our name
                                    Entry("Pad Copy", "com.vantor.tilematch", "https://a.example/pad"),  // our id
                                    Entry("Blank", "com.other.blank", "  "),
+                                   Entry("", "com.other.untitled", "https://a.example/untitled"),
+                                   Entry("No Id", "", "https://a.example/noid"),
                                    Entry("Word Fun", "com.other.word", "https://a.example/word"),
                                    Entry("Sky Run", "com.other.sky", "https://a.example/sky")});
     struct Case {
@@ -47,8 +49,9 @@ TEST(AdBannerList, KeepsOnlyOtherAppsWithAStoreAddress) {
     } cases[] = {
         {"android", true, {"Word Fun", "Sky Run"}, {"com.other.word", "com.other.sky"},
          {"https://a.example/word", "https://a.example/sky"}, "77"},
-        // On iOS every entry has an address; the pad copy's id is not ours there.
-        {"ios", false, {"Pad Copy", "Blank", "Word Fun", "Sky Run"}, {}, {}, ""},
+        // On iOS every entry has an address and an id; the pad copy's id is
+        // not ours there.
+        {"ios", false, {"Pad Copy", "Blank", "No Id", "Word Fun", "Sky Run"}, {}, {}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,13 +91,7 @@ protected:
         return List({Entry("Word Fun", "com.other.word", "https://a.example/word", Pic("/a_bg.png"), Pic("/a_icon.png")),
                      Entry("Sky Run", "com.other.sky", "https://a.example/sky", Pic("/b_bg.png"), Pic("/b_icon.png"))});
     }
-    UIAdBanner* Make() {
-        MakeRoot();
-        auto tpl = PrefabCache::main().Load(UIAdBanner::PREFAB_UIAdBanner);
-        if (!tpl) return nullptr;
-        engine::GameObject* go = tpl->Instantiate(DataApp::main().mainCanvas());
-        return go ? go->GetComponent<UIAdBanner>() : nullptr;
-    }
+    UIAdBanner* Make() { return MakeOnCanvas<UIAdBanner>(UIAdBanner::PREFAB_UIAdBanner); }
     static std::string Title(UIAdBanner* b) { return b->textTitle->text(); }
 };
 

@@ -12,6 +12,8 @@
 
 #include "ScreensTestSupport.h"
 #include "engine/net/WebRequest.h"
+#include "engine/serial/Template.h"
+#include "foundation/DataApp.h"
 #include "net/HttpRequest.h"
 #include "support/LocalHttpServer.h"
 
@@ -29,6 +31,14 @@ protected:
         Config::ClearCommonOverrides();
         ScreensTest::TearDown();
         server.Stop();
+    }
+    // The scene root, then the view of that template on the main canvas.
+    template <class T>
+    T* MakeOnCanvas(const std::string& key) {
+        MakeRoot();
+        auto tpl = PrefabCache::main().Load(key);
+        engine::GameObject* go = tpl ? tpl->Instantiate(DataApp::main().mainCanvas()) : nullptr;
+        return go ? go->GetComponent<T>() : nullptr;
     }
     // Drops the response cache's copy of an address, so the next ask goes out.
     static void ForgetCache(const std::string& url) {

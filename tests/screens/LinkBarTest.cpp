@@ -33,13 +33,7 @@ protected:
         ForgetCache(DataWexo::LookupUrl("Tile Match"));
         SetAnswer(DataWexo::kPath, status, body);
     }
-    UIBarWexo* Make() {
-        MakeRoot();
-        auto tpl = PrefabCache::main().Load(UIBarWexo::kPrefab);
-        if (!tpl) return nullptr;
-        engine::GameObject* go = tpl->Instantiate(DataApp::main().mainCanvas());
-        return go ? go->GetComponent<UIBarWexo>() : nullptr;
-    }
+    UIBarWexo* Make() { return MakeOnCanvas<UIBarWexo>(UIBarWexo::kPrefab); }
     static bool Shown(const engine::Ref<Vantor::Game::UIButton>& b) { return b.get() && b->gameObject()->activeSelf(); }
     static constexpr const char* kReply =
         "{\"data\":{\"appname\":\"Tile Match\",\"id\":7,\"link1\":\"https://a.example/one\",\"link1_title\":\"Mot\","
