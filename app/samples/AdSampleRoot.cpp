@@ -2,6 +2,7 @@
 
 #include "app/samples/SampleUi.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
@@ -106,9 +107,13 @@ void AdSampleRoot::Awake() {
 void AdSampleRoot::ShowHouseAd() {
     GameObject* canvas = canvasMain.get();
     GameObject* screen = canvas ? canvas->Find("Screen") : nullptr;
-    if (!screen) return;
+    if (!screen) {
+        Log::Warning("AdSampleRoot ShowHouseAd: no screen yet");
+        return;
+    }
     auto place = [screen](const char* key) -> GameObject* {
         auto tpl = PrefabCache::main().Load(key);
+        if (!tpl) Log::Warning(std::string("AdSampleRoot ShowHouseAd: no template ") + key);
         return tpl ? tpl->Instantiate(screen) : nullptr;
     };
     place(UIAdBanner::PREFAB_UIAdBanner);

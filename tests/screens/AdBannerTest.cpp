@@ -61,8 +61,10 @@ TEST(AdBannerList, KeepsOnlyOtherAppsWithAStoreAddress) {
             EXPECT_EQ(list[i].title, c.titles[i]);
             EXPECT_EQ(list[i].description, "about " + c.titles[i]);
             EXPECT_EQ(list[i].appid, c.appid);
-            if (!c.ids.empty()) EXPECT_EQ(list[i].id, c.ids[i]);
-            if (!c.urls.empty()) EXPECT_EQ(list[i].url, c.urls[i]);
+            if (!c.ids.empty()) {
+                EXPECT_EQ(list[i].id, c.ids[i]);
+                EXPECT_EQ(list[i].url, c.urls[i]);
+            }
         }
     }
     for (const char* bad : {"", "not json", "{\"app\":{}}", "{\"apps\":[]}", "[1,2]"})
