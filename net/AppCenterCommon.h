@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "foundation/ItemInfo.h"
 #include "net/HttpRequest.h"
 
@@ -30,6 +31,14 @@ public:
     // Entry i's store page through the channel's store; nothing for an index
     // outside the list or a package name that is not one.
     static void GotoAppUrl(const std::vector<ItemInfo>& list, int index);
+    // `view->GotoAppUrl` while the view lives.
+    template <class T>
+    static std::function<void(int)> GotoLater(T* view) {
+        engine::Ref<T> self(view);
+        return [self](int i) {
+            if (T* s = self.get()) s->GotoAppUrl(i);
+        };
+    }
     // The store name and the market package of the running channel.
     static std::string StoreOfChannel(std::string* marketPkg);
 };

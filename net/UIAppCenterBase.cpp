@@ -68,16 +68,13 @@ void UIAppCenterBase::ShowIcon(Vantor::Game::UIButton* button, const std::shared
 
 void UIAppCenterBase::GotoAppUrl(int index) { AppCenterCommon::GotoAppUrl(listApp, index); }
 
-std::function<void(int)> UIAppCenterBase::GoLater() {
-    engine::Ref<UIAppCenterBase> self(this);
-    return [self](int i) {
-        if (UIAppCenterBase* s = self.get()) s->GotoAppUrl(i);
-    };
+void UIAppCenterBase::ShowParentGate(int index) {
+    AppCenterCommon::ShowParentGate(index, AppCenterCommon::GotoLater(this));
 }
 
-void UIAppCenterBase::ShowParentGate(int index) { AppCenterCommon::ShowParentGate(index, GoLater()); }
-
-void UIAppCenterBase::DoClickBtnAppIcon(int index) { AppCenterCommon::DoClick(index, GoLater()); }
+void UIAppCenterBase::DoClickBtnAppIcon(int index) {
+    AppCenterCommon::DoClick(index, AppCenterCommon::GotoLater(this));
+}
 
 void UIAppCenterBase::VisitFields(engine::FieldVisitor& v) {
     UIView::VisitFields(v);

@@ -46,8 +46,6 @@ protected:
     static void ShowIcon(Vantor::Game::UIButton* button, const std::shared_ptr<engine::Texture>& tex);
 
 private:
-    // GotoAppUrl on this view while it lives.
-    std::function<void(int)> GoLater();
     void OnListFinished(bool isSuccess, const HttpBytes& data);
     void OnIconFinished(HttpRequest* req, bool isSuccess, const HttpBytes& data);
 };

@@ -84,7 +84,9 @@ void UIMoreAppController::Update() {
 
 void UIMoreAppController::StartParse() {
     moreAppParser = std::make_unique<MoreAppParser>();
-    moreAppParser->callback = [this](MoreAppParser* p, const std::vector<ItemInfo>& l) { OnMoreAppParserFinished(p, l); };
+    moreAppParser->callback = [this](MoreAppParser* p, const std::vector<ItemInfo>& l) {
+        OnMoreAppParserFinished(p, l);
+    };
     moreAppParser->startParserAppList(AppCenterData::main().urlMoreGame());
 }
 
@@ -98,18 +100,11 @@ void UIMoreAppController::OnMoreAppParserFinished(MoreAppParser*, const std::vec
 }
 
 void UIMoreAppController::OnCellItemDidClick(UICellItemBase* item) {
-    if (!item) return;
-    engine::Ref<UIMoreAppController> self(this);
-    AppCenterCommon::DoClick(item->index, [self](int i) {
-        if (UIMoreAppController* s = self.get()) s->GotoAppUrl(i);
-    });
+    if (item) AppCenterCommon::DoClick(item->index, AppCenterCommon::GotoLater(this));
 }
 
 void UIMoreAppController::ShowParentGate(int index) {
-    engine::Ref<UIMoreAppController> self(this);
-    AppCenterCommon::ShowParentGate(index, [self](int i) {
-        if (UIMoreAppController* s = self.get()) s->GotoAppUrl(i);
-    });
+    AppCenterCommon::ShowParentGate(index, AppCenterCommon::GotoLater(this));
 }
 
 void UIMoreAppController::GotoAppUrl(int index) { AppCenterCommon::GotoAppUrl(listItem(), index); }

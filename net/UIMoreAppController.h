@@ -3,6 +3,7 @@
 // portrait and two a row in landscape. It asks `MoreAppParser` for the list
 // on its first frame; that parser sends no request, so the table stays empty
 // until a list is handed to `OnMoreAppParserFinished`.
+#include <functional>
 #include <memory>
 #include <vector>
 

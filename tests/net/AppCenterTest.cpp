@@ -13,6 +13,7 @@
 #include "net/AppCenterCommon.h"
 #include "net/MoreAppParser.h"
 #include "net/UIGameAppCenter.h"
+#include "net/UIHomeAppCenter.h"
 #include "uikit/widget/UIButton.h"
 #include "uikit/widget/UIImage.h"
 
@@ -99,7 +100,8 @@ TEST_F(AppCenterTest, ParserKeepsOnlyEntriesWorthPromoting) {
         bool kept;
     } cases[] = {
         {"a good entry", Entry("Garden", "com.vantor.garden", Ids(), "https://a.example/g"), true},
-        {"no id for the channel", Entry("Garden", "com.vantor.garden", {{"huawei", "1"}}, "https://a.example/g"), false},
+        {"no id for the channel", Entry("Garden", "com.vantor.garden", {{"huawei", "1"}}, "https://a.example/g"),
+         false},
         {"blank id for the channel", Entry("Garden", "com.vantor.garden", {{"xiaomi", " "}}, "https://a.example/g"),
          false},
         {"the app itself", Entry("Other", "com.vantor.tilematch", Ids(), "https://a.example/t"), false},
@@ -217,6 +219,12 @@ TEST_F(AppCenterTest, PromotionHiddenForAdFreeUsersAndDuringReviewOnAndroid) {
             EXPECT_FALSE(ButtonShown(app)) << c.what;
         }
         engine::Destroy(app->gameObject());
+        // The home strip hides itself on waking and shows only when asked.
+        auto* home = engine::GameObject::Create("Strip")->AddComponent<UIHomeAppCenter>();
+        EXPECT_FALSE(home->gameObject()->activeSelf()) << c.what;
+        home->StartParserAppList();
+        EXPECT_EQ(home->gameObject()->activeSelf(), c.promotes) << c.what;
+        engine::Destroy(home->gameObject());
     }
     Platform2::isiOS = false;
     Platform2::isWinUWP = true;
