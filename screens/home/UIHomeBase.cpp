@@ -20,7 +20,7 @@
 #include "foundation/Device.h"
 #include "foundation/Platform2.h"
 #include "foundation/PrefabCache.h"
-#include "foundation/standin/UIHomeAppCenter.h"
+#include "net/UIHomeAppCenter.h"
 #include "net/AppVersion.h"
 #include "platform/ads/AdKitCommon.h"
 #include "screens/home/UIHomeCenterBar.h"

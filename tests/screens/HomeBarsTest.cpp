@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/DataApp.h"
 #include "foundation/TextureCache.h"
-#include "foundation/standin/MoreViewController.h"
+#include "net/MoreViewController.h"
 #include "screens/pickers/ShareViewController.h"
 #include "foundation/standin/VantorSDK.h"
 #include "net/AppVersion.h"
