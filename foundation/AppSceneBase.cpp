@@ -97,17 +97,20 @@ void AppSceneBase::Awake() {
 
 // First run: gold 10, sound and music on, the system language, stored
 // together. Later runs: the stored language (one outside 0..42 falls back to
-// the system language).
-void AppSceneBase::InitValue() {
+// the system language, which replaces it in the store).
+int AppSceneBase::ApplyRunValues() {
     bool notFirstRun = Common::GetBool(AppString::STR_KEY_NOT_FIRST_RUN, false);
-    mainCamera = Common::GetMainCamera();
     Device::main().isScreenShot = false;
     Device::InitOrientation();
     int language = engine::Application::systemLanguage();
     if (notFirstRun) {
         int stored = Preferences::GetInt(AppString::STR_KEY_LANGUAGE, 0);
         if (stored >= 0 && stored <= Unknown) language = stored;
-        else Log::Error("stored language " + std::to_string(stored) + " is not a language: the system's is used");
+        else {
+            Log::Error("stored language " + std::to_string(stored) + " is not a language: the system's is used");
+            Preferences::SetInt(AppString::STR_KEY_LANGUAGE, language);
+            Preferences::Save();
+        }
     } else {
         if (Platform2::isEditor && ConfigSellMyApp::main().isSellMyApp) language = English;
         engine::PreferencesBatch batch;
@@ -119,6 +122,12 @@ void AppSceneBase::InitValue() {
         Preferences::Save();
     }
     Language::main().SetLanguage(language, false);
+    return language;
+}
+
+void AppSceneBase::InitValue() {
+    mainCamera = Common::GetMainCamera();
+    ApplyRunValues();
     SetMode3D(Config::main().Is3D());
 }
 

@@ -37,6 +37,10 @@ public:
     int screenChangeCount = 0, screenSeenWidth = 0, screenSeenHeight = 0;
 
     virtual void RunApp();
+    // The first-run values (gold 10, sound and music on, the system language,
+    // stored together) or a later run's stored language, set on the language
+    // tables; returns the language. The tile game's host object runs it too.
+    static int ApplyRunValues();
 
     void Awake() override;
     void Start() override;

@@ -3,7 +3,7 @@
 #include "foundation/Common.h"
 #include "foundation/Config.h"
 #include "foundation/AppSceneBase.h"
-#include "foundation/standin/VantorSDK.h"
+#include "tilegame/meta/VantorSDK.h"
 
 DataApp& DataApp::main() {
     static DataApp instance;
@@ -17,7 +17,8 @@ void DataApp::SetShareVideoFinish(bool value) { Common::SetBool(KEY_SHARE_VIDEO_
 engine::GameObject* DataApp::mainCanvas() const {
     if (AppSceneBase* root = AppSceneBase::main())
         if (engine::GameObject* canvas = root->canvasMain.get()) return canvas;
-    return VantorSDK::main().uiCanvas.get();
+    VantorSDK* host = VantorSDK::main();
+    return host ? host->uiCanvas.get() : nullptr;
 }
 
 bool DataApp::isWexo() const { return Config::main().appProjectName() == "Wexo"; }

@@ -10,7 +10,7 @@
 #include "foundation/Language.h"
 #include "foundation/Platform2.h"
 #include "screens/game/GameViewController.h"
-#include "foundation/standin/VantorSDK.h"
+#include "tilegame/meta/VantorSDK.h"
 #include "platform/iap/IAPConfig.h"
 #include "platform/iap/IAPPlatformWrapper.h"
 #include "uikit/popup/ViewAlertManager.h"
@@ -73,7 +73,7 @@ void IAP::IAPCallBackBase(const std::string& str) {
         }
         engine::MainThread::Post([] {
             GameViewController::main().OnRemoveAd();
-            VantorSDK::main().OnRemoveAd();
+            if (VantorSDK* host = VantorSDK::main()) host->OnRemoveAd();
             if (Slot()) Slot()->ShowAlertRemoveAdFinish();
         });
     } else if (str == HOST_CALLBACK_BUY_DID_Fail) {

@@ -29,7 +29,7 @@
 #include "foundation/PrefabCache.h"
 #include "screens/pickers/ShareViewController.h"
 #include "screens/home/UIHomeSideBarVantorSDK.h"
-#include "foundation/standin/VantorSDK.h"
+#include "tilegame/meta/VantorSDK.h"
 #include "platform/ads/AdKitCommon.h"
 #include "platform/record/RecordVideo.h"
 #include "platform/share/Share.h"
@@ -177,7 +177,7 @@ void UIGameBase::ShowAdVideoFailAlert() {
 
 void UIGameBase::LoadSideBarVantor(bool isLeft) {
     if (uiHomeSideBar.get() || Platform2::ish5_4399) return;
-    if (UIHomeSideBarVantorSDK* bar = VantorSDK::main().LoadSideBarVantor(gameObject())) {
+    if (UIHomeSideBarVantorSDK* bar = VantorSDK::LoadSideBarVantor(gameObject())) {
         uiHomeSideBar = bar;
         if (isLeft) bar->SetLayoutLeft();
     }

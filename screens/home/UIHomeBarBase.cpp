@@ -5,7 +5,7 @@
 #include "foundation/Common.h"
 #include "foundation/Config.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/MoreViewController.h"
+#include "net/MoreViewController.h"
 #include "net/AppVersion.h"
 #include "platform/ads/AdKitCommon.h"
 #include "platform/iap/IAP.h"

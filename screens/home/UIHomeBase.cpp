@@ -20,7 +20,7 @@
 #include "foundation/Device.h"
 #include "foundation/Platform2.h"
 #include "foundation/PrefabCache.h"
-#include "foundation/standin/UIHomeAppCenter.h"
+#include "net/UIHomeAppCenter.h"
 #include "net/AppVersion.h"
 #include "platform/ads/AdKitCommon.h"
 #include "screens/home/UIHomeCenterBar.h"
@@ -150,17 +150,10 @@ void UIHomeBase::OnAppExit() {
     }
     if (ch == "byte" || ch == "kuaishou") return;
     ++exitRequestCount;
-    bool wexo = DataApp::main().isWexo();
-    auto text = ShellActions::Text;
     engine::Ref<UIHomeBase> self(this);
-    ViewAlertManager::main().ShowFull(
-        text(wexo ? "UIVIEWALERT_TITLE_EXIT_WEXO" : "STR_UIVIEWALERT_TITLE_APP_EXIT"),
-        text(wexo ? "UIVIEWALERT_MSG_EXIT_WEXO" : "STR_UIVIEWALERT_MSG_APP_EXIT"),
-        text(wexo ? "UIVIEWALERT_YES_EXIT_WEXO" : "STR_UIVIEWALERT_YES"),
-        text(wexo ? "UIVIEWALERT_NO_EXIT_WEXO" : "STR_UIVIEWALERT_NO"), true, STR_KEYNAME_VIEWALERT_EXIT_APP,
-        [self](UIViewAlert* a, bool isYes) {
-            if (auto* s = self.get()) s->OnUIViewAlertFinished(a, isYes);
-        });
+    ShellActions::ShowExitAlert([self](UIViewAlert* a, bool isYes) {
+        if (auto* s = self.get()) s->OnUIViewAlertFinished(a, isYes);
+    });
 }
 
 void UIHomeBase::OnUIViewAlertFinished(UIViewAlert* alert, bool isYes) {

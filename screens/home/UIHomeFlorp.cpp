@@ -5,7 +5,7 @@
 #include "foundation/Device.h"
 #include "foundation/Language.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/UIHomeAppCenter.h"
+#include "net/UIHomeAppCenter.h"
 #include "platform/ads/AdKitCommon.h"
 #include "screens/home/UIHomeCenterBar.h"
 #include "screens/home/UIHomeSideBar.h"

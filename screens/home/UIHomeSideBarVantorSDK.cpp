@@ -4,7 +4,7 @@
 #include "engine/serial/FieldVisitor.h"
 #include "foundation/Config.h"
 #include "foundation/Platform2.h"
-#include "foundation/standin/VantorSDK.h"
+#include "tilegame/meta/VantorSDK.h"
 #include "platform/share/Share.h"
 #include "uikit/layout/LayOutRelation2.h"
 #include "uikit/widget/UIButton.h"
@@ -53,7 +53,7 @@ void UIHomeSideBarVantorSDK::OnRecordVideoFinish() {
 
 void UIHomeSideBarVantorSDK::OnClickBtnShareSDK() {
     if (Platform2::isMiniProgram && Platform2::isbyte) {
-        VantorSDK::main().OnShareVideo();
+        if (VantorSDK* host = VantorSDK::main()) host->OnShareVideo();
         return;
     }
     if (Platform2::isMiniProgram) {

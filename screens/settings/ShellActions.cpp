@@ -7,6 +7,7 @@
 #include "foundation/AppString.h"
 #include "foundation/Common.h"
 #include "foundation/Config.h"
+#include "foundation/DataApp.h"
 #include "foundation/Language.h"
 #include "foundation/MusicBgPlay.h"
 #include "screens/pickers/ShareViewController.h"
@@ -73,6 +74,15 @@ void ShellActions::ShowNoAdAlert(OnUIViewAlertFinishedDelegate callback) {
     ViewAlertManager::main().ShowFull(Text("STR_UIVIEWALERT_TITLE_NOAD"), Text("STR_UIVIEWALERT_MSG_NOAD"),
                                       Text("STR_UIVIEWALERT_YES_NOAD"), Text("STR_UIVIEWALERT_NO_NOAD"), true,
                                       STR_KEYNAME_VIEWALERT_NOAD, std::move(callback));
+}
+
+void ShellActions::ShowExitAlert(OnUIViewAlertFinishedDelegate callback) {
+    bool wexo = DataApp::main().isWexo();
+    ViewAlertManager::main().ShowFull(Text(wexo ? "UIVIEWALERT_TITLE_EXIT_WEXO" : "STR_UIVIEWALERT_TITLE_APP_EXIT"),
+                                      Text(wexo ? "UIVIEWALERT_MSG_EXIT_WEXO" : "STR_UIVIEWALERT_MSG_APP_EXIT"),
+                                      Text(wexo ? "UIVIEWALERT_YES_EXIT_WEXO" : "STR_UIVIEWALERT_YES"),
+                                      Text(wexo ? "UIVIEWALERT_NO_EXIT_WEXO" : "STR_UIVIEWALERT_NO"), true,
+                                      STR_KEYNAME_VIEWALERT_EXIT_APP, std::move(callback));
 }
 
 void ShellActions::BuyNoAd(const std::string& objName) {

@@ -47,6 +47,9 @@ public:
     static void AfterGate(std::function<void()> next);
     // The no-ad alert (key name STR_KEYNAME_VIEWALERT_NOAD) answered to `callback`.
     static void ShowNoAdAlert(OnUIViewAlertFinishedDelegate callback);
+    // The exit alert (the sibling product's texts in its build), No shown,
+    // key name STR_KEYNAME_VIEWALERT_EXIT_APP, answered to `callback`.
+    static void ShowExitAlert(OnUIViewAlertFinishedDelegate callback);
     // Names the buying object and its "IAPCallBack" to the purchase layer,
     // then buys the no-ad product (not consumable) or restores it.
     static void BuyNoAd(const std::string& objName);

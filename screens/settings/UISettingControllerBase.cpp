@@ -15,7 +15,7 @@
 #include "foundation/Language.h"
 #include "foundation/Platform2.h"
 #include "foundation/PrefabCache.h"
-#include "foundation/standin/VantorSDK.h"
+#include "tilegame/meta/VantorSDK.h"
 #include "net/AppVersion.h"
 #include "platform/iap/IAP.h"
 #include "screens/settings/ShellActions.h"

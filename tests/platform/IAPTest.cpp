@@ -68,10 +68,10 @@ TEST_F(IAPTest, BuyDidFinishMakesTheUserAdFreeThenDropsTheBannersAndShowsTheAler
     EXPECT_EQ(java().CallsOf("CommonAd", "SetNoAd").size(), 1u);
     // The banners and the alert wait for the main-thread queue.
     EXPECT_TRUE(GameBannerUp());
-    EXPECT_EQ(VantorSDK::main().removeAdCount, 0);
+    EXPECT_EQ(VantorSDK::main()->removeAdCount, 0);
     Step();
     EXPECT_FALSE(GameBannerUp());
-    EXPECT_EQ(VantorSDK::main().removeAdCount, 1);
+    EXPECT_EQ(VantorSDK::main()->removeAdCount, 1);
     Step(2);
     auto alerts = Alerts();
     ASSERT_EQ(alerts.size(), 1u);

@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "screens/startup/DataPrivacy.h"
 #include "platform/ads/UIAdBanner.h"
-#include "foundation/standin/VantorSDK.h"
+#include "support/HandMadeHost.h"
 #include "net/NetTestSupport.h"
 #include "platform/iap/IAP.h"
 #include "platform/iap/IAPConfig.h"
@@ -45,8 +45,7 @@ protected:
         canvas = engine::GameObject::Create("Canvas");
         engine::RectTransform::Of(canvas)->set_sizeDelta({1080, 1920});
         canvas->AddComponent<engine::Canvas>();
-        VantorSDK::main() = VantorSDK();
-        VantorSDK::main().uiCanvas = canvas;
+        HandMadeHost(canvas);
         // The game screen's house-ad banner, which a remove-ad purchase drops.
         GameViewController::main().uiAdBanner =
             engine::GameObject::Create("GameAdBanner", canvas)->AddComponent<UIAdBanner>();
@@ -60,7 +59,7 @@ protected:
     void TearDown() override {
         ResetPlatform();
         engine::Audio::Reset();
-        VantorSDK::main() = VantorSDK();
+        VantorSDK::SetMain(nullptr);
         engine::Screen::Reset();
         NetTest::TearDown();
     }

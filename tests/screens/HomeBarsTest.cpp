@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "foundation/DataApp.h"
 #include "foundation/TextureCache.h"
-#include "foundation/standin/MoreViewController.h"
+#include "net/MoreViewController.h"
 #include "screens/pickers/ShareViewController.h"
-#include "foundation/standin/VantorSDK.h"
+#include "support/HandMadeHost.h"
 #include "net/AppVersion.h"
 #include "platform/share/Share.h"
 #include "screens/gate/ParentGateViewController.h"
@@ -141,11 +141,12 @@ TEST_F(HomeBarsTest, SdkShareByPlatform) {
     MakeRoot();
     auto* sdk = Load<UIHomeSideBarVantorSDK>("UIHomeSideBarVantorSDK");
     ASSERT_TRUE(sdk && sdk->btnShare);
-    int videos = VantorSDK::main().shareVideoCount;
+    VantorSDK* host = HandMadeHost(nullptr);
+    int videos = host->shareVideoCount;
     auto pickerOpen = [] { return ShareViewController::main().objController.get() != nullptr; };
     Platform2::isMiniProgram = Platform2::isbyte = true;
     Tap(sdk->btnShare.get());
-    EXPECT_EQ(VantorSDK::main().shareVideoCount, videos + 1);
+    EXPECT_EQ(host->shareVideoCount, videos + 1);
     Platform2::isbyte = false;
     Tap(sdk->btnShare.get());  // a text share of the mini program's own
     EXPECT_FALSE(pickerOpen());
@@ -159,7 +160,7 @@ TEST_F(HomeBarsTest, SdkShareByPlatform) {
     weixin.source = "weixin";
     ShareViewController::main().OnUIShareDidClick(&weixin);
     EXPECT_EQ(CallCount("com.vantor.common.Share", "ShareWeb"), 1);
-    EXPECT_EQ(VantorSDK::main().shareVideoCount, videos + 1);
+    EXPECT_EQ(host->shareVideoCount, videos + 1);
 }
 
 TEST_F(HomeBarsTest, PlayOnlyCallsBackOnTheHostFormThenHidesIt) {

@@ -4,7 +4,7 @@
 #include "ScreensTestSupport.h"
 #include "engine/input/Input.h"
 #include "engine/uilist/RecyclingTableView.h"
-#include "foundation/standin/VantorSDK.h"
+#include "tilegame/meta/VantorSDK.h"
 #include "net/AppVersion.h"
 #include "screens/settings/SettingViewController.h"
 #include "screens/settings/UILanguage.h"

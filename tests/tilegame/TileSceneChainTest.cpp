@@ -4,6 +4,8 @@
 #include "tests/tilegame/TileSceneSupport.h"
 
 #include "engine/audio/AudioSource.h"
+#include "foundation/AppSceneBase.h"
+#include "foundation/AppString.h"
 #include "tilegame/meta/AdmobManager.h"
 #include "tilegame/meta/Ad_Manager.h"
 #include "tilegame/meta/LoadSceneManager.h"
@@ -71,9 +73,10 @@ TEST_F(SceneChainTest, LoadingSceneReadsTheSavedState) {
     EXPECT_FALSE(ConfigTile::isSound);
 }
 
-// The first scene applies the stored language; a first run takes the system
-// language and stores it; a stored number outside 0..42 is replaced.
+// The first scene's host applies the stored language; a first run takes the
+// system language and stores it; a stored number outside 0..42 is replaced.
 TEST_F(SceneChainTest, StartLanguage) {
+    constexpr const char* kLanguageKey = AppString::STR_KEY_LANGUAGE;
     struct Case {
         const char* what;
         int stored;  // -1: nothing stored
@@ -89,13 +92,16 @@ TEST_F(SceneChainTest, StartLanguage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Preferences::DeleteAll();
-        if (c.stored >= 0) engine::Preferences::SetInt(PreLoadScenManager::kLanguageKey, c.stored);
+        if (c.stored >= 0) {
+            engine::Preferences::SetInt(kLanguageKey, c.stored);
+            engine::Preferences::SetInt(AppString::STR_KEY_NOT_FIRST_RUN, 1);
+        }
         engine::Application::SetSystemLanguage(c.system);
         Language::ResetMain();
         errors.clear();
-        EXPECT_EQ(PreLoadScenManager::ApplyStartLanguage(), c.expected);
+        EXPECT_EQ(AppSceneBase::ApplyRunValues(), c.expected);
         EXPECT_EQ(Language::main().GetLanguage(), c.expected);
-        EXPECT_EQ(engine::Preferences::GetInt(PreLoadScenManager::kLanguageKey, -1), c.expected);
+        EXPECT_EQ(engine::Preferences::GetInt(kLanguageKey, -1), c.expected);
         EXPECT_EQ(!errors.empty(), c.error);
     }
     engine::Application::SetSystemLanguage(10);

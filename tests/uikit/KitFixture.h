@@ -14,7 +14,7 @@ protected:
         engine::Screen::SetSize(720, 1280);
         canvas = Element("Canvas", nullptr, {720, 1280});
         canvas->AddComponent<engine::Canvas>();
-        VantorSDK::main().uiCanvas = canvas;
+        HandMadeHost(canvas);
         manager = GameObject::Create("Managers")->AddComponent<PopUpManager>();
     }
     using GameObject = engine::GameObject;

@@ -129,7 +129,7 @@ const std::vector<Figure>& Figures() {
          {430, 480}},
         {"SCREEN_MAX on 1080 x 1920",
          [](UikitTest&) {
-             VantorSDK::main().sizeCanvas = {1080, 1920};
+             HandMadeHost(Make::Element("HostCanvas", nullptr, {1080, 1920}));
              GameObject* e = Make::Element("Bg", nullptr, {540, 960});
              auto* ly = e->AddComponent<LayOutScale>();
              ly->UpdateType(LayOutScale::Type::SCREEN_MAX);

@@ -215,6 +215,6 @@ TEST_F(UIViewTest, ViewFlaggedForTheStoreReviewStaysHiddenForItsLife) {
 TEST_F(UIViewTest, MainCanvasFallsBackToTheHostsCanvas) {
     EXPECT_EQ(DataApp::main().mainCanvas(), nullptr);
     GameObject* canvas = GameObject::Create("HostCanvas");
-    VantorSDK::main().uiCanvas = canvas;
+    HandMadeHost(canvas);
     EXPECT_EQ(DataApp::main().mainCanvas(), canvas);
 }

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/DataCommon.h"
 #include "platform/ads/AdKitCommon.h"
-#include "foundation/standin/VantorSDK.h"
+#include "support/HandMadeHost.h"
 
 namespace uikittest {
 
@@ -23,13 +23,13 @@ protected:
         engine::Screen::Reset();
         DataCommon::main().disableLayout = false;
         AdKitCommon::ResetMain();
-        VantorSDK::main() = VantorSDK();
+        VantorSDK::SetMain(nullptr);
     }
     void TearDown() override {
         engine::Engine::Get().Reset();
         engine::Screen::Reset();
         AdKitCommon::ResetMain();
-        VantorSDK::main() = VantorSDK();
+        VantorSDK::SetMain(nullptr);
     }
 
     // A UI element of the given size at the given anchored position.

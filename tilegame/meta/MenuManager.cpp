@@ -23,6 +23,7 @@
 #include "tilegame/meta/SettingPopup.h"
 #include "tilegame/meta/ShopPopup2.h"
 #include "tilegame/meta/StarChestButton.h"
+#include "tilegame/meta/VantorSDK.h"
 #include "tilegame/play/ConfigTile.h"
 #include "tilegame/play/SoundManager.h"
 
@@ -114,6 +115,8 @@ void MenuManager::HideView() {
     if (auto* g = lockGroup.get()) g->SetActive(true);
     ++playRequests;
     Engine::Get().LoadSceneAsync(kPlayScene);
+    if (VantorSDK* host = VantorSDK::main()) host->ShowAdVideo(false);
+    if (VantorSDK* host = VantorSDK::main()) host->LoadSideBarWithRecord(false);
 }
 
 void MenuManager::TouchSetting() { OpenSettingPopup(); }

@@ -5,15 +5,15 @@
 // counter and the logo, and shows them in a staggered order: 0.1 s settings
 // and coins, 0.3 s shop and chest, 0.4 s gift and remove-ads (unless bought),
 // 0.45 s logo, 0.5 s level list, 0.75 s Play; from 1.0 s the logo floats.
-// Play hides the menu behind the blocker and loads "Play".
+// Play hides the menu behind the blocker, loads "Play" and asks the host
+// object for a reward video (not forced) and its side bar with a recording.
 //
 // The chest button carries the StarChestButton, whose pulse starts at 1.0 s;
 // it gets no tap handler. OpenRewardPopup (WIN, then the scene's reward
 // popup) and OpenChestPopup have no caller in the menu itself. Settings, the
 // shop (also from the coin counter's add button), the rate popup and the
 // level list open the scene's SettingPopup, ShopPopup2, RatePopup and
-// LevelPopup (the fields, else their `instance`). The host object is not
-// part of this build yet.
+// LevelPopup (the fields, else their `instance`).
 #include <string>
 #include <vector>
 

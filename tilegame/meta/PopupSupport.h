@@ -37,9 +37,9 @@ bool InterstitialAvailable();
 // Ad_Manager's interstitial, when the hook exists.
 void ShowStaticAd();
 
-// The host object's end-of-game hook (true for a win). The host is not part
-// of this build: `hostGameFinish` stays empty until a host sets it, and the
-// call then only logs.
+// The host object's end-of-game hook (true for a win): the running host sets
+// `hostGameFinish` to its OnGameFinish while it runs; without one the call
+// only logs.
 struct HostGameFinish {
     static std::function<void(bool isWin)> hostGameFinish;
     static int calls;  // how often the popups asked (host or not)

@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/AppSceneBase.h"
 #include "foundation/Common.h"
-#include "foundation/standin/VantorSDK.h"
+#include "tilegame/meta/VantorSDK.h"
 #include "uikit/layout/LayOutUtil.h"
 
 using engine::Vec2;
@@ -42,7 +42,7 @@ void LayOutScale::UpdateType(Type ty) {
         case Type::ByY: ScaleObj(go, true); break;
         case Type::SCREEN_MAX: {
             AppSceneBase* root = AppSceneBase::main();
-            Vec2 c = root ? root->sizeCanvas : VantorSDK::main().sizeCanvas;
+            Vec2 c = root ? root->sizeCanvas : VantorSDK::sizeCanvas();
             Vec2 s = LayOutUtil::Size(go);
             if (s.x == 0 || s.y == 0) break;
             float k = std::max(c.x / s.x, c.y / s.y);

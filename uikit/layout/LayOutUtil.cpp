@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/AppSceneBase.h"
 #include "platform/ads/AdKitCommon.h"
-#include "foundation/standin/VantorSDK.h"
+#include "tilegame/meta/VantorSDK.h"
 #include "uikit/layout/LayOutElement.h"
 #include "uikit/view/UIVantor.h"
 
@@ -123,7 +123,7 @@ float LayOutUtil::GetBetweenCenterY(GameObject* obj1, GameObject* obj2) const {
 float LayOutUtil::GetBetweenScreenCenter(GameObject* obj, LayOutBase::Align align) const {
     if (!obj) return 0;
     AppSceneBase* root = AppSceneBase::main();
-    Vec2 c = root ? root->sizeCanvas : VantorSDK::main().sizeCanvas;
+    Vec2 c = root ? root->sizeCanvas : VantorSDK::sizeCanvas();
     Vec2 p = Position(obj), s = Size(obj);
     using A = LayOutBase::Align;
     switch (align) {
