@@ -2,6 +2,7 @@
 
 #include "app/samples/SampleUi.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
@@ -12,6 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/DataAd.h"
 #include "foundation/Language.h"
+#include "foundation/PrefabCache.h"
+#include "engine/serial/Template.h"
+#include "net/UIBarWexo.h"
+#include "platform/ads/UIAdBanner.h"
 #include "platform/ads/AdConfig.h"
 #include "platform/ads/AdFacades.h"
 #include "platform/ads/AdKitCommon.h"
@@ -93,6 +98,32 @@ void Build() {
 ENGINE_REGISTER_COMPONENT(AdSampleRoot);
 
 void RegisterAdSampleScene() { Engine::Get().RegisterScene("AdSample", -1, Build); }
+
+void AdSampleRoot::Awake() {
+    AppSceneBase::Awake();
+    RegisterMessage("ShowHouseAd", [this](const std::string&) { ShowHouseAd(); });
+}
+
+void AdSampleRoot::ShowHouseAd() {
+    GameObject* canvas = canvasMain.get();
+    GameObject* screen = canvas ? canvas->Find("Screen") : nullptr;
+    if (!screen) {
+        Log::Warning("AdSampleRoot ShowHouseAd: no screen yet");
+        return;
+    }
+    auto place = [screen](const char* key) -> GameObject* {
+        auto tpl = PrefabCache::main().Load(key);
+        if (!tpl) Log::Warning(std::string("AdSampleRoot ShowHouseAd: no template ") + key);
+        return tpl ? tpl->Instantiate(screen) : nullptr;
+    };
+    place(UIAdBanner::PREFAB_UIAdBanner);
+    if (GameObject* bar = place(UIBarWexo::kPrefab))
+        if (auto* rt = bar->GetComponent<RectTransform>()) {
+            rt->set_anchorMin({0.5f, 0});
+            rt->set_anchorMax({0.5f, 0});
+            rt->set_anchoredPosition({0, 330});
+        }
+}
 
 void AdSampleRoot::RunApp() {
     GameObject* canvas = canvasMain.get();

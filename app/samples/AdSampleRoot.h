@@ -4,7 +4,9 @@
 // banner, interstitial, reward video, splash, native ad and offer wall. The
 // controller's answers are kept in `results` ("video:SUCCESFULL ...") and the
 // last one is shown under the title; a banner that reports its size gets its
-// area reserved at the bottom of the screen.
+// area reserved at the bottom of the screen. The message "ShowHouseAd" puts
+// the house-ad banner along the bottom and the remote link bar above it, each
+// from its template, the way their hosts place them.
 #include <string>
 
 #include "engine/ui/Text.h"
@@ -13,6 +15,7 @@
 class AdSampleRoot : public AppSceneBase {
     ENGINE_COMPONENT(AdSampleRoot)
 public:
+    void Awake() override;
     void RunApp() override;
     void Update() override;
     void VisitFields(engine::FieldVisitor& v) override;
@@ -25,6 +28,7 @@ public:
 private:
     void Request(const char* kind);
     void Answer(int type, int status);
+    void ShowHouseAd();
     engine::Ref<engine::Text> textStatus;
     engine::Ref<engine::GameObject> bannerArea, nativeView;
 };

@@ -16,7 +16,7 @@
 #include "foundation/Language.h"
 #include "foundation/Platform2.h"
 #include "foundation/PrefabCache.h"
-#include "foundation/standin/UIAdBanner.h"
+#include "platform/ads/UIAdBanner.h"
 #include "net/AppVersion.h"
 #include "platform/ads/AdKitCommon.h"
 #include "screens/game/UIGameBase.h"

@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/startup/DataPrivacy.h"
-#include "foundation/standin/UIAdBanner.h"
+#include "platform/ads/UIAdBanner.h"
 #include "support/HandMadeHost.h"
 #include "net/NetTestSupport.h"
 #include "platform/iap/IAP.h"

@@ -10,7 +10,7 @@
 #include "uikit/controller/UINaviBar.h"
 #include "uikit/widget/UIButton.h"
 #include "screens/pickers/ShareViewController.h"
-#include "foundation/standin/UIAdBanner.h"
+#include "platform/ads/UIAdBanner.h"
 #include "net/AppVersion.h"
 #include "net/AppVersionBase.h"
 #include "platform/ads/AdKitCommon.h"

@@ -8,6 +8,8 @@
 //   {"method": "GET"|"HEAD"|"POST", "path": "/AppVersion", "status": 200,
 //    "body": "text", "file": "name relative to the routes file",
 //    "headers": {"K": "V"}, "delay_ms": 0, "times": N, "ranges": true}
+// "$SERVER" in a "body" text is replaced by the server's own base address
+// (http://127.0.0.1:PORT), so an answer can point back at the server.
 // A GET route also answers HEAD with the same headers and length. A 200 route
 // answers "Range: bytes=N-" with 206 and the rest of its body unless "ranges"
 // is false. A route with "times" answers only its first N requests; later ones
@@ -36,6 +38,7 @@ struct Route {
     int delayMs = 0;
     int times = -1;  // -1: every request
     bool ranges = true;
+    bool fromFile = false;
     int served = 0;
 };
 
@@ -79,6 +82,7 @@ bool LoadRoutes(const std::string& file, std::string& error) {
         route.ranges = r.value("ranges", true);
         if (r.contains("file")) {
             std::string name = r.value("file", "");
+            route.fromFile = true;
             if (!ReadFile(dir / name, route.body)) {
                 error = file + ": cannot read the route file " + name;
                 return false;
@@ -157,6 +161,12 @@ int main(int argc, char** argv) {
     if (port <= 0) {
         std::fprintf(stderr, "tm_scenario_server: cannot bind 127.0.0.1\n");
         return 1;
+    }
+    const std::string base = "http://127.0.0.1:" + std::to_string(port);
+    for (Route& r : gRoutes) {
+        if (r.fromFile) continue;
+        for (size_t at = r.body.find("$SERVER"); at != std::string::npos; at = r.body.find("$SERVER", at + base.size()))
+            r.body.replace(at, 7, base);
     }
     {
         std::string tmp = portFile + ".tmp";

@@ -20,7 +20,7 @@
 #include "foundation/MusicBgPlay.h"
 #include "foundation/Platform2.h"
 #include "foundation/PrefabCache.h"
-#include "foundation/standin/UIAdBanner.h"
+#include "platform/ads/UIAdBanner.h"
 #include "net/AppVersion.h"
 #include "net/HttpAppVersion.h"
 #include "net/HttpManager.h"
