@@ -3,12 +3,5 @@
 # (UI/Startup/, UI/ParentGate/), drawn with Pillow alone. See docs/art.md.
 # Deterministic: the same run gives the same bytes.
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-PYTHON=/usr/bin/python3
-if ! "$PYTHON" -c 'import PIL' >/dev/null 2>&1; then
-    SUDO=""
-    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-    $SUDO apt-get update
-    $SUDO apt-get install -y python3-pil
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/pillow_env.sh"
 "$PYTHON" "$ROOT/tools/art/make_screen_art.py" --root "$ROOT/resources/Resources" "$@"
